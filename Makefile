@@ -1,0 +1,40 @@
+# The two commands: `make run` and `make test`. Both install what is missing first.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all setup configure build run test test-asan bench fuzz package clean format
+
+all: build
+
+setup:
+	@bash tools/setup.sh
+
+configure: setup
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build --preset default
+
+run: build
+	@$(BUILD)/bin/tavrilo-id
+
+test: build
+	@ctest --preset default
+	@$(MAKE) --no-print-directory test-asan
+
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+bench: setup
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
+	@build-bench/bench/tavrilo-bench
+
+clean:
+	rm -rf build build-asan build-bench build-fuzz
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

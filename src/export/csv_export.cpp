@@ -1,0 +1,3 @@
+#include "export/csv_export.h"
+
+// Placeholder until this module is written.

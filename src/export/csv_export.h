@@ -1,0 +1,26 @@
+#pragma once
+
+#include "verse_data/aya_record.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace tavrilo {
+
+// A CSV file that could not be written; what() is the system's description.
+class ExportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Appends the byte-order mark, the header record and one record per hit.
+void append_hits_csv(std::string& out, const HitList& hits);
+
+// Writes the CSV bytes of `hits` to `path`. A regular file (or one a symbolic
+// link leads to) is replaced only once the new contents are safely written,
+// keeping its permission bits; anything else that exists is written straight
+// into. Throws ExportError and leaves an existing file as it was on failure.
+void save_hits_csv(const std::filesystem::path& path, const HitList& hits);
+
+} // namespace tavrilo

@@ -1,0 +1,3 @@
+#include "text_matching/normal_forms.h"
+
+// Placeholder until this module is written.

@@ -1,0 +1,3 @@
+#include "text_matching/occurrences.h"
+
+// Placeholder until this module is written.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tavrilo {
+
+// Places where the tokens of `needle` occur as consecutive tokens of
+// `haystack`; overlapping matches count. ("a a a", "a a") -> 2.
+[[nodiscard]] std::size_t count_token_sequence(std::string_view haystack, std::string_view needle);
+
+// Whole-word count, or else non-overlapping substring count from the left.
+// ("aaaa", "aa", false) -> 2.
+[[nodiscard]] std::size_t count_occurrences(std::string_view haystack, std::string_view needle,
+                                            bool whole_word);
+
+} // namespace tavrilo

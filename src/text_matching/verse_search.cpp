@@ -1,0 +1,3 @@
+#include "text_matching/verse_search.h"
+
+// Placeholder until this module is written.

@@ -1,0 +1,3 @@
+#include "text_matching/whitespace.h"
+
+// Placeholder until this module is written.

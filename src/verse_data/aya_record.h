@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tavrilo {
+
+// One verse, with its texts exactly as the data file holds them.
+struct AyaRecord {
+    std::int64_t sura_index = 0;
+    std::string sura_name;
+    std::int64_t aya_index = 0;
+    std::string arabic;
+    std::string translation;
+    std::string bismillah;
+};
+
+// The verses of one data file, in file order. Held through a shared pointer
+// so that hits can keep their records alive after another file is loaded.
+using RecordList = std::vector<AyaRecord>;
+using SharedRecords = std::shared_ptr<const RecordList>;
+
+// One verse that matched a search. `record` shares ownership of the whole
+// list it points into (an aliasing shared_ptr), so no text is copied.
+struct SearchHit {
+    std::shared_ptr<const AyaRecord> record;
+    std::size_t arabic_count = 0;
+    std::size_t indonesia_count = 0;
+
+    [[nodiscard]] std::size_t total_count() const { return arabic_count + indonesia_count; }
+};
+
+using HitList = std::vector<SearchHit>;
+
+// The record at `index` of `records`, sharing ownership of the list.
+[[nodiscard]] inline std::shared_ptr<const AyaRecord> share_record(const SharedRecords& records,
+                                                                   std::size_t index) {
+    return {records, &(*records)[index]};
+}
+
+} // namespace tavrilo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrilo {
+
+// Reads a whole number as the data file writes its indices: whitespace
+// around it, an optional sign, digits of any script (category Nd), single
+// underscores between digits. " +0_12 " and "١٢" both give 12; "1.0",
+// "0x0C" and "1__2" give nothing, as does a value beyond 64 bits.
+[[nodiscard]] std::optional<std::int64_t> parse_whole_number(std::string_view text);
+
+// 1234567 -> "1,234,567"; 999 -> "999".
+[[nodiscard]] std::string format_grouped(std::int64_t value);
+
+} // namespace tavrilo

@@ -1,0 +1,3 @@
+#include "verse_data/quran_xml.h"
+
+// Placeholder until this module is written.
