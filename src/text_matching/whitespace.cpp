@@ -1,3 +1,92 @@
 #include "text_matching/whitespace.h"
 
-// Placeholder until this module is written.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unicode/utf8.h>
+
+namespace tavrilo {
+
+namespace {
+
+// The characters of general category Zs or bidirectional class WS, B or S,
+// written out: no ICU property gives exactly this set.
+constexpr std::array<char32_t, 29> WHITESPACE{
+    0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x001C, 0x001D, 0x001E, 0x001F, 0x0020,
+    0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
+    0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
+};
+
+// Decodes the code point at `pos` and advances past it. A malformed sequence
+// reads as one U+FFFD, which is not whitespace.
+char32_t next_code_point(std::string_view text, std::size_t& pos) {
+    UChar32 c;
+    auto i = static_cast<std::int32_t>(pos);
+    U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), i,
+                    static_cast<std::int32_t>(text.size()), c);
+    pos = static_cast<std::size_t>(i);
+    return static_cast<char32_t>(c);
+}
+
+// Position of the first code point at or after `pos` for which
+// is_whitespace(c) == want, or text.size().
+std::size_t skip_while(std::string_view text, std::size_t pos, bool want) {
+    while (pos < text.size()) {
+        std::size_t next = pos;
+        if (is_whitespace(next_code_point(text, next)) != want) {
+            return pos;
+        }
+        pos = next;
+    }
+    return pos;
+}
+
+} // namespace
+
+bool is_whitespace(char32_t c) {
+    if (c > 0x3000) {
+        return false;
+    }
+    return std::binary_search(WHITESPACE.begin(), WHITESPACE.end(), c);
+}
+
+std::string_view trim(std::string_view text) {
+    std::size_t begin = skip_while(text, 0, true);
+    std::size_t end = begin;
+    std::size_t pos = begin;
+    while (pos < text.size()) {
+        if (!is_whitespace(next_code_point(text, pos))) {
+            end = pos;
+        }
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::vector<std::string_view> split_tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t pos = skip_while(text, 0, true);
+    while (pos < text.size()) {
+        std::size_t end = skip_while(text, pos, false);
+        tokens.push_back(text.substr(pos, end - pos));
+        pos = skip_while(text, end, true);
+    }
+    return tokens;
+}
+
+std::string collapse_whitespace(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = skip_while(text, pos, false);
+        out.append(text.substr(pos, end - pos));
+        if (end == text.size()) {
+            break;
+        }
+        out.push_back(' ');
+        pos = skip_while(text, end, true);
+    }
+    return out;
+}
+
+} // namespace tavrilo

@@ -13,6 +13,15 @@ namespace tavrilo {
 // "0x0C" and "1__2" give nothing, as does a value beyond 64 bits.
 [[nodiscard]] std::optional<std::int64_t> parse_whole_number(std::string_view text);
 
+// What parse_whole_number found, telling a value beyond 64 bits apart from
+// text that is not a whole number at all.
+struct WholeNumberReading {
+    std::optional<std::int64_t> value;
+    bool out_of_range = false; // well-formed, but beyond 64 bits
+};
+
+[[nodiscard]] WholeNumberReading read_whole_number(std::string_view text);
+
 // 1234567 -> "1,234,567"; 999 -> "999".
 [[nodiscard]] std::string format_grouped(std::int64_t value);
 

@@ -1,3 +1,214 @@
 #include "verse_data/quran_xml.h"
 
-// Placeholder until this module is written.
+#include "verse_data/file_reading.h"
+#include "verse_data/number_text.h"
+#include "verse_data/xml_encoding.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <expat.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tavrilo {
+
+namespace {
+
+static_assert(sizeof(XML_Char) == 1, "expat must hand out UTF-8");
+
+// With namespace processing on, expat names an element or attribute in a
+// namespace "<uri>\n<local name>", so such a name never equals a plain one.
+constexpr XML_Char NAMESPACE_SEPARATOR = '\n';
+
+// XML_Parse takes an int length; larger files go in in pieces.
+constexpr std::size_t PARSE_CHUNK = std::size_t{1} << 24;
+
+// An "index" attribute as written, kept until the whole document has parsed.
+struct PendingIndex {
+    std::optional<std::string> text;
+    XML_Size line = 0;
+};
+
+struct PendingSura {
+    PendingIndex index;
+    std::string name;
+    std::size_t first_record = 0;
+};
+
+// What the parse collects. Indices are read only once the document is known
+// to be well formed and its root to be right, so they wait here as text.
+struct Collector {
+    XML_Parser parser = nullptr;
+    std::string root_name;
+    std::vector<PendingSura> suras;
+    RecordList records;
+    std::vector<PendingIndex> aya_indices; // one per record
+    int depth = 0;                         // open elements around the current one
+    bool in_sura = false;                  // the open child of the root is a "sura"
+    bool undeclared_entity = false;
+    XML_Size fault_line = 0;
+    XML_Size fault_column = 0;
+};
+
+const XML_Char* find_attribute(const XML_Char** attributes, std::string_view name) {
+    for (; *attributes != nullptr; attributes += 2) {
+        if (name == attributes[0]) {
+            return attributes[1];
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> optional_attribute(const XML_Char** attributes, std::string_view name) {
+    const XML_Char* value = find_attribute(attributes, name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string attribute_or_empty(const XML_Char** attributes, std::string_view name) {
+    const XML_Char* value = find_attribute(attributes, name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+void XMLCALL on_start_element(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& collector = *static_cast<Collector*>(data);
+    const std::string_view element(name);
+    if (collector.depth == 0) {
+        collector.root_name = element;
+    } else if (collector.depth == 1 && element == "sura") {
+        collector.suras.push_back({
+            .index = {optional_attribute(attributes, "index"),
+                      XML_GetCurrentLineNumber(collector.parser)},
+            .name = attribute_or_empty(attributes, "name"),
+            .first_record = collector.records.size(),
+        });
+        collector.in_sura = true;
+    } else if (collector.depth == 2 && collector.in_sura && element == "aya") {
+        collector.aya_indices.push_back(
+            {optional_attribute(attributes, "index"), XML_GetCurrentLineNumber(collector.parser)});
+        collector.records.push_back({
+            .sura_index = 0,
+            .sura_name = collector.suras.back().name,
+            .aya_index = 0,
+            .arabic = attribute_or_empty(attributes, "text"),
+            .translation = attribute_or_empty(attributes, "translation_id"),
+            .bismillah = attribute_or_empty(attributes, "bismillah"),
+        });
+    }
+    ++collector.depth;
+}
+
+void XMLCALL on_end_element(void* data, const XML_Char* /*name*/) {
+    auto& collector = *static_cast<Collector*>(data);
+    --collector.depth;
+    if (collector.depth == 1) {
+        collector.in_sura = false;
+    }
+}
+
+// expat skips a reference to an undeclared general entity instead of failing
+// when the document names an external DTD, which is never read. The document
+// itself does not declare the entity, so the read fails all the same. A
+// parameter entity left unread is no fault: external ones are never read.
+void XMLCALL on_skipped_entity(void* data, const XML_Char* /*name*/, int is_parameter_entity) {
+    auto& collector = *static_cast<Collector*>(data);
+    if (is_parameter_entity != 0 || collector.undeclared_entity) {
+        return;
+    }
+    collector.undeclared_entity = true;
+    collector.fault_line = XML_GetCurrentLineNumber(collector.parser);
+    collector.fault_column = XML_GetCurrentColumnNumber(collector.parser);
+    XML_StopParser(collector.parser, XML_FALSE);
+}
+
+std::string parse_fault(XML_Error code, XML_Size line, XML_Size column) {
+    return std::string(XML_ErrorString(code)) + " (baris " + std::to_string(line) + ", kolom " +
+           std::to_string(column) + ")";
+}
+
+struct ParserFree {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+// Parses `content` whole into `collector`, or throws DataError with expat's
+// description of the first fault and where parsing stopped.
+void parse_document(std::string_view content, Collector& collector) {
+    const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
+        XML_ParserCreateNS(nullptr, NAMESPACE_SEPARATOR));
+    if (!parser) {
+        throw DataError(XML_ErrorString(XML_ERROR_NO_MEMORY));
+    }
+    collector.parser = parser.get();
+    XML_SetUserData(parser.get(), &collector);
+    XML_SetElementHandler(parser.get(), on_start_element, on_end_element);
+    XML_SetSkippedEntityHandler(parser.get(), on_skipped_entity);
+    XML_SetUnknownEncodingHandler(parser.get(), single_byte_encoding_handler, nullptr);
+    // No external DTD or parameter entity is ever read. External general
+    // entities are not read either: without an external entity handler expat
+    // passes over them in content and rejects them in attribute values.
+    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+
+    std::size_t offset = 0;
+    bool last = false;
+    do {
+        const std::size_t length = std::min(PARSE_CHUNK, content.size() - offset);
+        last = offset + length == content.size();
+        if (XML_Parse(parser.get(), content.data() + offset, static_cast<int>(length),
+                      last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+            if (collector.undeclared_entity) {
+                throw DataError(parse_fault(XML_ERROR_UNDEFINED_ENTITY, collector.fault_line,
+                                            collector.fault_column));
+            }
+            throw DataError(parse_fault(XML_GetErrorCode(parser.get()),
+                                        XML_GetCurrentLineNumber(parser.get()),
+                                        XML_GetCurrentColumnNumber(parser.get())));
+        }
+        offset += length;
+    } while (!last);
+}
+
+std::int64_t read_index(const PendingIndex& index, std::string_view element) {
+    if (!index.text) {
+        return 0;
+    }
+    const WholeNumberReading reading = read_whole_number(*index.text);
+    if (reading.value) {
+        return *reading.value;
+    }
+    const std::string_view fault =
+        reading.out_of_range ? "di luar jangkauan 64 bit" : "bukan bilangan bulat";
+    throw DataError("Nilai index pada <" + std::string(element) + "> " + std::string(fault) +
+                    ": \"" + *index.text + "\" (baris " + std::to_string(index.line) + ").");
+}
+
+} // namespace
+
+RecordList load_quran_xml(const std::filesystem::path& path) {
+    Collector collector;
+    parse_document(read_whole_file(path), collector);
+
+    if (collector.root_name != "quran") {
+        throw DataError("Root XML harus <quran>.");
+    }
+
+    for (std::size_t s = 0; s < collector.suras.size(); ++s) {
+        const PendingSura& sura = collector.suras[s];
+        const std::int64_t sura_index = read_index(sura.index, "sura");
+        const std::size_t end = s + 1 < collector.suras.size() ? collector.suras[s + 1].first_record
+                                                               : collector.records.size();
+        for (std::size_t r = sura.first_record; r < end; ++r) {
+            collector.records[r].sura_index = sura_index;
+            collector.records[r].aya_index = read_index(collector.aya_indices[r], "aya");
+        }
+    }
+
+    if (collector.records.empty()) {
+        throw DataError("Tidak ditemukan elemen <aya> dalam XML.");
+    }
+    return std::move(collector.records);
+}
+
+} // namespace tavrilo

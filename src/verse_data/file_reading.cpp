@@ -1,0 +1,69 @@
+#include "verse_data/file_reading.h"
+
+#include "verse_data/quran_xml.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tavrilo {
+
+namespace {
+
+// Closes the descriptor on every way out.
+class FileDescriptor final {
+public:
+    explicit FileDescriptor(int fd)
+        : fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    [[nodiscard]] int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+[[noreturn]] void fail(std::string_view what, const std::filesystem::path& path, int error) {
+    throw DataError(std::string(what) + " " + path.string() + ": " +
+                    std::generic_category().message(error));
+}
+
+} // namespace
+
+std::string read_whole_file(const std::filesystem::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) {
+        fail("Tidak dapat membuka", path, errno);
+    }
+
+    std::string content;
+    struct stat info {};
+    if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
+
+    // read() on a directory fails with EISDIR, which gives it its description.
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail("Tidak dapat membaca", path, errno);
+        }
+        if (count == 0) {
+            return content;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+} // namespace tavrilo
