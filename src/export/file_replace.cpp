@@ -1,0 +1,222 @@
+#include "export/file_replace.h"
+
+#include "export/csv_export.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tavrilo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kernel's own limit on links followed in one lookup.
+constexpr int MAX_LINK_HOPS = 40;
+
+[[noreturn]] void fail(std::string_view what, const fs::path& path, int error) {
+    std::string description(what);
+    description += ' ';
+    description += path.string();
+    description += ": ";
+    description += std::system_category().message(error);
+    throw ExportError(description);
+}
+
+[[noreturn]] void fail_open(const fs::path& path, int error) {
+    fail("Tidak dapat membuka", path, error);
+}
+
+// Owns one open descriptor; close() reports the error that a destructor
+// would have to swallow.
+class FileDescriptor final {
+public:
+    explicit FileDescriptor(int fd)
+        : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+
+    [[nodiscard]] int get() const { return fd_; }
+
+    // 0, or the errno of a failed close. Closing can report a write that
+    // failed late (NFS, a full disk), so it is checked like a write.
+    [[nodiscard]] int close() {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Removes the temporary file unless it has been renamed into place.
+class TemporaryName final {
+public:
+    explicit TemporaryName(std::string name)
+        : name_(std::move(name)) {}
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+    ~TemporaryName() {
+        if (!name_.empty()) {
+            ::unlink(name_.c_str());
+        }
+    }
+
+    [[nodiscard]] const char* c_str() const { return name_.c_str(); }
+    void release() { name_.clear(); }
+
+private:
+    std::string name_;
+};
+
+// 0, or the errno of the write that failed.
+[[nodiscard]] int write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Follows the final component through any chain of symbolic links, so that
+// the file the link leads to is replaced and the link stays a link. A
+// dangling link gives the path it points at, which is then created.
+[[nodiscard]] fs::path follow_links(const fs::path& path) {
+    fs::path current = path;
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        std::error_code error;
+        fs::file_status status = fs::symlink_status(current, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            fail_open(path, error.value());
+        }
+        if (!fs::is_symlink(status)) {
+            return current;
+        }
+        fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            fail_open(path, error.value());
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    fail_open(path, ELOOP);
+}
+
+// The permission bits that creat() with 0666 would give a new file.
+[[nodiscard]] mode_t new_file_mode() {
+    // umask() can only be read by setting it; it is put back at once.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void write_straight(const fs::path& path, const fs::path& target, std::string_view bytes) {
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        fail_open(path, errno);
+    }
+    if (int error = write_all(file.get(), bytes)) {
+        fail("Gagal menulis", path, error);
+    }
+    if (int error = file.close()) {
+        fail("Gagal menutup", path, error);
+    }
+}
+
+// What to do when the folder refuses the new file or the rename.
+enum class OnRefusal { fail, report };
+
+[[nodiscard]] bool is_refusal(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+// Gives false, having left everything as it was, when `on_refusal` is
+// report and the folder refuses: no new file may be made in it, or the old
+// one may not be replaced (a sticky folder such as /tmp, another's file).
+bool write_and_rename(const fs::path& path, const fs::path& target, mode_t mode,
+                      std::string_view bytes, OnRefusal on_refusal) {
+    std::string pattern = target.string() + ".XXXXXX";
+    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (file.get() < 0) {
+        if (on_refusal == OnRefusal::report && is_refusal(errno)) {
+            return false;
+        }
+        fail_open(path, errno);
+    }
+    TemporaryName temporary(pattern);
+
+    if (int error = write_all(file.get(), bytes)) {
+        fail("Gagal menulis", path, error);
+    }
+    if (::fchmod(file.get(), mode) != 0) {
+        fail("Gagal mengatur hak akses", path, errno);
+    }
+    // Without this a crash soon after the rename can leave an empty file
+    // where the old one was.
+    if (::fsync(file.get()) != 0) {
+        fail("Gagal menulis", path, errno);
+    }
+    if (int error = file.close()) {
+        fail("Gagal menutup", path, error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        if (on_refusal == OnRefusal::report && is_refusal(errno)) {
+            return false;
+        }
+        fail("Gagal mengganti", path, errno);
+    }
+    temporary.release();
+    return true;
+}
+
+} // namespace
+
+void replace_file_contents(const fs::path& path, std::string_view bytes) {
+    const fs::path target = follow_links(path);
+
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0) {
+        if (errno != ENOENT) {
+            fail_open(path, errno);
+        }
+        // Nothing there yet; a missing folder fails when the new file is made.
+        write_and_rename(path, target, new_file_mode(), bytes, OnRefusal::fail);
+        return;
+    }
+    if (S_ISDIR(existing.st_mode)) {
+        fail_open(path, EISDIR);
+    }
+    if (!S_ISREG(existing.st_mode)) {
+        write_straight(path, target, bytes);
+        return;
+    }
+    // A file that could not be opened for writing is left alone, as a
+    // direct write would have to leave it, even where the folder would
+    // allow it to be replaced.
+    if (FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        probe.get() < 0) {
+        fail_open(path, errno);
+    }
+    if (!write_and_rename(path, target, existing.st_mode & 07777, bytes, OnRefusal::report)) {
+        // The file may be written but not replaced: write it in place, as
+        // a plain write would, rather than refuse the export.
+        write_straight(path, target, bytes);
+    }
+}
+
+} // namespace tavrilo
