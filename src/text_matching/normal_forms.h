@@ -32,4 +32,15 @@ inline constexpr std::array<ArabicCharMapping, 6> ARABIC_CHAR_MAP{{
 // word characters joined by one space. "Al-Qur'an" -> "al qur an".
 [[nodiscard]] std::string normalize_indonesian(std::string_view text);
 
+// The same two normal forms written into `out`, reusing its storage, for
+// callers that normalise many texts in a row.
+void normalize_arabic_into(std::string_view text, bool ignore_marks, std::string& out);
+void normalize_indonesian_into(std::string_view text, std::string& out);
+
+// Malformed UTF-8 is read, here and in the counters, with each maximal
+// ill-formed subsequence (a stray byte, a sequence that breaks off) as one
+// U+FFFD REPLACEMENT CHARACTER: a symbol, neither alphanumeric nor a word
+// character, so that in a normal form it separates tokens like punctuation,
+// and strip_marks writes it out. "ab\xFFcd" gives "ab cd" in both forms.
+
 } // namespace tavrilo

@@ -14,4 +14,10 @@ namespace tavrilo {
 [[nodiscard]] std::size_t count_occurrences(std::string_view haystack, std::string_view needle,
                                             bool whole_word);
 
+// count_occurrences for two normal forms (tokens joined by single U+0020, no
+// space at either end, well-formed UTF-8), which need no splitting: a token
+// ends only at a space. The search counts with this one.
+[[nodiscard]] std::size_t count_in_normal_forms(std::string_view haystack, std::string_view needle,
+                                                bool whole_word);
+
 } // namespace tavrilo

@@ -1,0 +1,213 @@
+#include "search_cli/cli_options.h"
+
+#include "text_matching/whitespace.h"
+#include "verse_data/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace tavrilo::cli {
+
+namespace {
+
+struct FieldName {
+    std::string_view option;
+    std::string_view choice;
+};
+
+constexpr std::array<FieldName, 3> FIELD_NAMES{{
+    {"semua", "Semua"},
+    {"arab", "Arab"},
+    {"indonesia", "Indonesia"},
+}};
+
+struct Flag {
+    std::string_view name;
+    void (*apply)(Options&);
+};
+
+constexpr std::array<Flag, 6> FLAGS{{
+    {"--contains",
+     [](Options& options) {
+         options.whole_word = false;
+     }},
+    {"--keep-marks",
+     [](Options& options) {
+         options.ignore_marks = false;
+     }},
+    {"--normal-forms",
+     [](Options& options) {
+         options.action = Action::normal_forms;
+     }},
+    {"--csv",
+     [](Options& options) {
+         options.csv = true;
+     }},
+    {"--all",
+     [](Options& options) {
+         options.all_verses = true;
+     }},
+    {"--help",
+     [](Options& options) {
+         options.action = Action::help;
+     }},
+}};
+
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+std::string field_choice(std::string_view value) {
+    for (const FieldName& name : FIELD_NAMES) {
+        if (name.option == value) {
+            return std::string(name.choice);
+        }
+    }
+    throw UsageError(
+        concat({"nilai --field tidak dikenal: ", value, " (pilih semua, arab atau indonesia)"}));
+}
+
+std::int64_t sura_number(std::string_view value) {
+    if (auto number = parse_whole_number(value)) {
+        return *number;
+    }
+    throw UsageError(concat({"nomor surah tidak sah: ", value}));
+}
+
+// Walks the arguments, giving an option's value either from "--name=value"
+// or from the argument after it.
+class ArgumentReader final {
+public:
+    explicit ArgumentReader(const std::vector<std::string_view>& args)
+        : args_(args) {}
+
+    [[nodiscard]] bool done() const { return next_ >= args_.size(); }
+    [[nodiscard]] std::string_view take() { return args_[next_++]; }
+
+    [[nodiscard]] std::string_view value_for(std::string_view name,
+                                             std::optional<std::string_view> inline_value) {
+        if (inline_value) {
+            return *inline_value;
+        }
+        if (done()) {
+            throw UsageError(concat({"opsi ", name, " memerlukan nilai"}));
+        }
+        return take();
+    }
+
+private:
+    const std::vector<std::string_view>& args_;
+    std::size_t next_ = 0;
+};
+
+void check_combination(const Options& options) {
+    if (options.action == Action::help) {
+        return;
+    }
+    if (options.output && !options.csv) {
+        throw UsageError("--output hanya dapat dipakai bersama --csv");
+    }
+    if (options.action == Action::normal_forms && options.csv) {
+        throw UsageError("--normal-forms tidak dapat digabung dengan --csv");
+    }
+    if (options.all_verses) {
+        if (!options.csv) {
+            throw UsageError("--all hanya dapat dipakai bersama --csv");
+        }
+        if (!options.query.empty()) {
+            throw UsageError("--all tidak menerima kata atau frasa pencarian");
+        }
+        return;
+    }
+    if (options.query.empty()) {
+        throw UsageError("kata atau frasa pencarian kosong");
+    }
+}
+
+} // namespace
+
+Options parse_options(const std::vector<std::string_view>& args) {
+    Options options;
+    std::string query;
+    bool options_ended = false;
+    ArgumentReader reader(args);
+    auto add_word = [&query](std::string_view word) {
+        if (!query.empty()) {
+            query += ' ';
+        }
+        query += word;
+    };
+
+    while (!reader.done()) {
+        std::string_view arg = reader.take();
+        if (options_ended || !arg.starts_with("--")) {
+            add_word(arg);
+            continue;
+        }
+        if (arg == "--") {
+            options_ended = true;
+            continue;
+        }
+        std::string_view name = arg;
+        std::optional<std::string_view> inline_value;
+        if (auto equals = arg.find('='); equals != std::string_view::npos) {
+            name = arg.substr(0, equals);
+            inline_value = arg.substr(equals + 1);
+        }
+
+        if (name == "--data") {
+            options.data_file = std::filesystem::path(reader.value_for(name, inline_value));
+        } else if (name == "--field") {
+            options.field = field_choice(reader.value_for(name, inline_value));
+        } else if (name == "--sura") {
+            options.sura_filter = sura_number(reader.value_for(name, inline_value));
+        } else if (name == "--output") {
+            options.output = std::filesystem::path(reader.value_for(name, inline_value));
+        } else if (auto flag = std::find_if(FLAGS.begin(), FLAGS.end(),
+                                            [name](const Flag& f) { return f.name == name; });
+                   flag != FLAGS.end()) {
+            if (inline_value) {
+                throw UsageError(concat({"opsi ", name, " tidak menerima nilai"}));
+            }
+            flag->apply(options);
+        } else {
+            throw UsageError(concat({"opsi tidak dikenal: ", name}));
+        }
+    }
+    options.query = std::string(trim(query));
+    check_combination(options);
+    return options;
+}
+
+std::string_view help_text() {
+    return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
+           "          tavrilo-search --all --csv [--data BERKAS] [--output BERKAS]\n"
+           "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
+           "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
+           "tabel hasil dan baris statistik.\n"
+           "\n"
+           "Opsi:\n"
+           "  --data BERKAS     berkas data XML (bawaan: quran-uthmani-id.xml, dicari\n"
+           "                    di tempat yang sama seperti oleh jendela)\n"
+           "  --field BIDANG    semua, arab atau indonesia (bawaan: semua)\n"
+           "  --contains        cocokkan teks yang terkandung, bukan kata/frasa utuh\n"
+           "  --keep-marks      jangan abaikan harakat dan tanda baca Arab\n"
+           "  --sura N          hanya surah bernomor N\n"
+           "  --normal-forms    hanya cetak bentuk normal Arab dan Indonesia dari\n"
+           "                    kata kunci, satu per baris, tanpa membaca data\n"
+           "  --csv             cetak hasil sebagai CSV\n"
+           "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
+           "  --all             bersama --csv: semua ayat dengan hitungan 0,\n"
+           "                    tanpa kata kunci\n"
+           "  --help            tampilkan bantuan ini\n"
+           "\n"
+           "Status keluar: 0 bila ada hasil, 1 bila tidak ada hasil, 2 bila\n"
+           "pemakaian salah atau data tidak dapat dibaca.\n";
+}
+
+} // namespace tavrilo::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrilo::cli {
+
+// Arguments that do not make a valid call; what() is the one-line message.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Action { search, normal_forms, help };
+
+struct Options {
+    Action action = Action::search;
+    std::string query;           // trimmed; empty only with --all or --help
+    std::string field = "Semua"; // the window's field choice text
+    bool whole_word = true;
+    bool ignore_marks = true;
+    std::optional<std::int64_t> sura_filter;
+    std::optional<std::filesystem::path> data_file;
+    bool csv = false;
+    bool all_verses = false;
+    std::optional<std::filesystem::path> output;
+};
+
+// Reads the arguments after the program name. Several query words are
+// joined by single spaces; "--" ends the options. Throws UsageError.
+[[nodiscard]] Options parse_options(const std::vector<std::string_view>& args);
+
+[[nodiscard]] std::string_view help_text();
+
+} // namespace tavrilo::cli

@@ -1,0 +1,136 @@
+// tavrilo-search: the window's search from the command line, for scripts and
+// for checking the engine from outside.
+#include "export/csv_export.h"
+#include "search_cli/cli_options.h"
+#include "search_cli/cli_output.h"
+#include "text_matching/normal_forms.h"
+#include "text_matching/verse_search.h"
+#include "verse_data/app_info.h"
+#include "verse_data/quran_xml.h"
+#include "verse_data/resource_lookup.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using namespace tavrilo;
+
+constexpr int EXIT_HITS = 0;
+constexpr int EXIT_NO_HITS = 1;
+constexpr int EXIT_ERROR = 2;
+
+// Thrown for anything that ends the run with EXIT_ERROR.
+class RunError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int report_error(std::string message) {
+    // One line, whatever the description held.
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::replace(message.begin(), message.end(), '\r', ' ');
+    std::fprintf(stderr, "tavrilo-search: %s\n", message.c_str());
+    return EXIT_ERROR;
+}
+
+void write_stdout(std::string_view bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+        throw RunError("gagal menulis ke keluaran standar: " +
+                       std::system_category().message(errno));
+    }
+}
+
+SharedRecords load_records(const cli::Options& options) {
+    std::filesystem::path path;
+    if (options.data_file) {
+        path = *options.data_file;
+    } else if (auto found = find_default_xml()) {
+        path = *found;
+    } else {
+        throw RunError("berkas data " + std::string(XML_FILENAME) +
+                       " tidak ditemukan; pakai --data BERKAS");
+    }
+    try {
+        return std::make_shared<const RecordList>(load_quran_xml(path));
+    } catch (const DataError& error) {
+        throw RunError("gagal memuat " + path.string() + ": " + error.what());
+    }
+}
+
+HitList every_verse(const SharedRecords& records) {
+    HitList hits;
+    hits.reserve(records->size());
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        hits.push_back({share_record(records, i), 0, 0});
+    }
+    return hits;
+}
+
+HitList search(const SharedRecords& records, const cli::Options& options) {
+    SearchSettings settings;
+    settings.raw_query = options.query;
+    settings.sides = sides_for_field(options.field);
+    settings.whole_word = options.whole_word;
+    settings.ignore_marks = options.ignore_marks;
+    settings.sura_filter = options.sura_filter;
+    return find_hits(records, settings);
+}
+
+void print_csv(const cli::Options& options, const HitList& hits) {
+    if (options.output) {
+        try {
+            save_hits_csv(*options.output, hits);
+        } catch (const ExportError& error) {
+            throw RunError(std::string("Gagal menyimpan CSV: ") + error.what());
+        }
+        return;
+    }
+    std::string bytes;
+    append_hits_csv(bytes, hits);
+    write_stdout(bytes);
+}
+
+int run(const cli::Options& options) {
+    switch (options.action) {
+    case cli::Action::help:
+        write_stdout(cli::help_text());
+        return EXIT_HITS;
+    case cli::Action::normal_forms:
+        write_stdout(normalize_arabic(options.query, options.ignore_marks) + '\n' +
+                     normalize_indonesian(options.query) + '\n');
+        return EXIT_HITS;
+    case cli::Action::search:
+        break;
+    }
+
+    const SharedRecords records = load_records(options);
+    const HitList hits = options.all_verses ? every_verse(records) : search(records, options);
+    if (options.csv) {
+        print_csv(options, hits);
+    } else {
+        write_stdout(cli::format_hit_table(hits) + '\n' +
+                     cli::format_statistics(options.query, hits) + '\n');
+    }
+    return hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        return run(cli::parse_options(args));
+    } catch (const cli::UsageError& error) {
+        return report_error(std::string(error.what()) + " (lihat --help)");
+    } catch (const std::exception& error) {
+        return report_error(error.what());
+    }
+}

@@ -1,0 +1,272 @@
+// Runs the tavrilo-search program as a script would and checks its output
+// and exit status.
+#include "export/csv_export.h"
+#include "text_matching/verse_search.h"
+#include "verse_data/quran_xml.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace tavrilo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const fs::path FIXTURE = fs::path(TAVRILO_TEST_DATA_DIR) / "search_cli" / "kecil.xml";
+
+class SearchCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tavrilo-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program with `args`; standard output and error go to files,
+    // so neither can fill a pipe and stall it. Killed after 20 s.
+    Outcome run(const std::vector<std::string>& args) const {
+        std::vector<std::string> argv_text{TAVRILO_SEARCH_BINARY};
+        argv_text.insert(argv_text.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : argv_text) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+
+        const fs::path out_path = dir / "stdout";
+        const fs::path err_path = dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t child = 0;
+        int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        Outcome outcome;
+        if (spawned != 0) {
+            ADD_FAILURE() << "posix_spawn: " << spawned;
+            return outcome;
+        }
+
+        int status = 0;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                ADD_FAILURE() << "tavrilo-search did not finish";
+                return outcome;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = read_bytes(out_path);
+        outcome.err = read_bytes(err_path);
+        return outcome;
+    }
+
+    fs::path dir;
+};
+
+std::vector<std::string> with_fixture(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data", FIXTURE.string()});
+    return args;
+}
+
+// The bytes of the writer for the same search done in this process.
+std::string expected_csv(const SearchSettings& settings) {
+    auto records = std::make_shared<const RecordList>(load_quran_xml(FIXTURE));
+    std::string bytes;
+    append_hits_csv(bytes, find_hits(records, settings));
+    return bytes;
+}
+
+TEST_F(SearchCli, PrintsTableAndStatisticsLine) {
+    Outcome result = run(with_fixture({"rahmat"}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::string& out = result.out;
+    EXPECT_EQ(out.find("No.  Surah"), 0u) << out;
+    // Sura entry, verse, both counts; the line feed of the translation is a space.
+    EXPECT_NE(out.find("0. Uji, Pratinjau     1         0       1  baris rahmat baris dua\n"),
+              std::string::npos)
+        << out;
+    // 160 code points stay whole (more than 160 bytes); 161 become 157 and "...".
+    auto acutes = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "é";
+        }
+        return text;
+    };
+    EXPECT_NE(out.find("  rahmat " + acutes(153) + "\n"), std::string::npos);
+    EXPECT_NE(out.find("  rahmat " + acutes(150) + "...\n"), std::string::npos);
+    EXPECT_EQ(out.find(acutes(154)), std::string::npos);
+    EXPECT_TRUE(out.ends_with("\n\nHasil \"rahmat\": 4 ayat cocok | 0 kemunculan Arab | "
+                              "5 kemunculan Indonesia | total 5 kemunculan\n"))
+        << out;
+}
+
+TEST_F(SearchCli, OptionsReachTheSearch) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string statistics;
+    };
+    const Case cases[] = {
+        // Trimmed, shown with the user's marks; the Arabic side only.
+        {{"--field", "arab", "  ٱلرَّحۡمَٰنِ "},
+         "Hasil \"ٱلرَّحۡمَٰنِ\": 2 ayat cocok | 2 kemunculan Arab | 0 kemunculan Indonesia | "
+         "total 2 kemunculan"},
+        // Marks kept: the bare letters no longer match the marked text.
+        {{"--field=arab", "--keep-marks", "الرحمن"},
+         "Hasil \"الرحمن\": 0 ayat cocok | 0 kemunculan Arab | 0 kemunculan Indonesia | "
+         "total 0 kemunculan"},
+        {{"--sura", "0", "rahmat"},
+         "Hasil \"rahmat\": 3 ayat cocok | 0 kemunculan Arab | 3 kemunculan Indonesia | "
+         "total 3 kemunculan"},
+        {{"--contains", "--field", "indonesia", "RAHM"},
+         "Hasil \"RAHM\": 4 ayat cocok | 0 kemunculan Arab | 5 kemunculan Indonesia | "
+         "total 5 kemunculan"},
+        {{"RAHM"},
+         "Hasil \"RAHM\": 0 ayat cocok | 0 kemunculan Arab | 0 kemunculan Indonesia | "
+         "total 0 kemunculan"},
+        // Several words are one phrase.
+        {{"maha", "pengasih"},
+         "Hasil \"maha pengasih\": 2 ayat cocok | 0 kemunculan Arab | 2 kemunculan Indonesia | "
+         "total 2 kemunculan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        Outcome result = run(with_fixture(c.args));
+        EXPECT_TRUE(result.out.ends_with("\n" + c.statistics + "\n")) << result.out;
+        EXPECT_EQ(result.status, result.out.starts_with("Tidak ada hasil.\n") ? 1 : 0);
+    }
+}
+
+TEST_F(SearchCli, NoHitsExitWithOne) {
+    Outcome result = run(with_fixture({"zzz"}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "Tidak ada hasil.\n\nHasil \"zzz\": 0 ayat cocok | 0 kemunculan Arab | "
+                          "0 kemunculan Indonesia | total 0 kemunculan\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(SearchCli, UsageAndDataErrorsExitWithTwoAndOneLine) {
+    const std::string bad_root =
+        (fs::path(TAVRILO_TEST_DATA_DIR) / "search_cli" / "bukan-quran.xml").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string in_message;
+    };
+    const Case cases[] = {
+        {{}, "kosong"},
+        {{" \t "}, "kosong"},
+        {{"--field", "latin", "rahmat"}, "latin"},
+        {{"--sura", "2.5", "rahmat"}, "2.5"},
+        {{"--bogus", "rahmat"}, "--bogus"},
+        {{"--csv=ya", "rahmat"}, "--csv"},
+        {{"--all"}, "--all"},
+        {{"--all", "--csv", "rahmat"}, "--all"},
+        {{"--output", "x.csv", "rahmat"}, "--output"},
+        {{"rahmat", "--data"}, "--data"},
+        {{"--data", (dir / "tidak-ada.xml").string(), "rahmat"}, "tidak-ada.xml"},
+        {{"--data", bad_root, "rahmat"}, "Root XML harus <quran>."},
+        {{"--data", FIXTURE.string(), "--csv", "--output", dir.string(), "rahmat"}, dir.string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        Outcome result = run(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("tavrilo-search: ")) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+        EXPECT_NE(result.err.find(c.in_message), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(SearchCli, NormalFormsReadNoData) {
+    const std::string query = "Al-Qur'an ٱلرَّحۡمَٰنِ";
+    Outcome ignored = run({"--data", (dir / "tidak-ada.xml").string(), "--normal-forms", query});
+    EXPECT_EQ(ignored.status, 0);
+    EXPECT_EQ(ignored.out, "Al Qur an الرحمن\nal qur an ٱلر ح م ن\n");
+    Outcome kept = run({"--normal-forms", "--keep-marks", query});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_EQ(kept.out, "Al Qur an الر ح م ن\nal qur an ٱلر ح م ن\n");
+}
+
+TEST_F(SearchCli, CsvIsTheWritersBytes) {
+    SearchSettings settings;
+    settings.raw_query = "rahmat";
+    const std::string bytes = expected_csv(settings);
+
+    Outcome to_stdout = run(with_fixture({"--csv", "rahmat"}));
+    EXPECT_EQ(to_stdout.status, 0);
+    EXPECT_EQ(to_stdout.out, bytes);
+
+    const fs::path file = dir / "hasil.csv";
+    Outcome to_file = run(with_fixture({"--csv", "--output", file.string(), "rahmat"}));
+    EXPECT_EQ(to_file.status, 0);
+    EXPECT_EQ(to_file.out, "");
+    EXPECT_EQ(read_bytes(file), bytes);
+
+    settings.raw_query = "zzz";
+    Outcome none = run(with_fixture({"--csv", "zzz"}));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, expected_csv(settings));
+}
+
+TEST_F(SearchCli, AllVersesWithZeroCounts) {
+    auto records = std::make_shared<const RecordList>(load_quran_xml(FIXTURE));
+    HitList every;
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        every.push_back({share_record(records, i), 0, 0});
+    }
+    std::string bytes;
+    append_hits_csv(bytes, every);
+
+    Outcome result = run(with_fixture({"--all", "--csv"}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, bytes);
+}
+
+TEST_F(SearchCli, HelpAndBundledData) {
+    Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Pemakaian: tavrilo-search")) << help.out;
+
+    // Without --data the file beside the program is found, as the window finds it.
+    Outcome bundled = run({"rahmat"});
+    EXPECT_EQ(bundled.status, 0) << bundled.err;
+    EXPECT_NE(bundled.out.find("\nHasil \"rahmat\": "), std::string::npos);
+}
+
+} // namespace
+} // namespace tavrilo
