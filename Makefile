@@ -32,6 +32,18 @@ bench: setup
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@build-bench/bench/tavrilo-bench
+	@QT_QPA_PLATFORM=offscreen build-bench/bench/tavrilo-bench-window
+
+# Each libFuzzer target for FUZZ_SECONDS seconds; corpora stay in build-fuzz.
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+# The Debian package, built into $(BUILD)/.
+package: build
+	@cmake --build --preset default --target package
 
 clean:
 	rm -rf build build-asan build-bench build-fuzz

@@ -1,0 +1,103 @@
+// How long the results table takes to refill when every verse of the
+// bundled data is a hit, the largest refill a search can cause.
+
+#include "search_window/tavrilo_app.h"
+#include "search_window/theme/application_setup.h"
+#include "search_window/user_dialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Notes a box instead of showing it: a modal box would stop the benchmark.
+class NotedDialogs final : public tavrilo::UserDialogs {
+public:
+    explicit NotedDialogs(QString& last_box)
+        : last_box(last_box) {}
+    void information(QWidget*, const QString&, const QString& text) override { last_box = text; }
+    void warning(QWidget*, const QString&, const QString& text) override { last_box = text; }
+    void error(QWidget*, const QString&, const QString& text) override { last_box = text; }
+    std::optional<QString> open_file(QWidget*, const tavrilo::FileRequest&) override { return {}; }
+    std::optional<QString> save_file(QWidget*, const tavrilo::FileRequest&) override { return {}; }
+
+private:
+    QString& last_box;
+};
+
+struct Setup {
+    std::unique_ptr<tavrilo::TavriloApp> window;
+    QString failure;
+};
+
+// One window, shown and styled as the program shows it, holding every verse
+// of the bundled data as a hit.
+Setup& window_with_every_verse() {
+    static Setup setup = [] {
+        Setup made;
+        made.window =
+            std::make_unique<tavrilo::TavriloApp>(std::make_unique<NotedDialogs>(made.failure));
+        made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
+        made.window->_load_path(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
+        for (std::size_t i = 0; i < made.window->records->size(); ++i) {
+            made.window->current_hits.push_back(
+                {tavrilo::share_record(made.window->records, i), 1, 1});
+        }
+        made.window->show();
+        QApplication::processEvents();
+        return made;
+    }();
+    return setup;
+}
+
+void BM_PopulateResultsEveryVerse(benchmark::State& state) {
+    Setup& setup = window_with_every_verse();
+    if (!setup.failure.isEmpty()) {
+        state.SkipWithError(setup.failure.toStdString().c_str());
+        return;
+    }
+    tavrilo::TavriloApp& window = *setup.window;
+    for (auto _ : state) {
+        window._populate_results();
+    }
+    state.counters["rows"] = window.tree->topLevelItemCount();
+}
+BENCHMARK(BM_PopulateResultsEveryVerse)->Unit(benchmark::kMillisecond);
+
+// The refill followed by the event loop's turn, where the table is laid out
+// and painted: what the user waits for before the window responds.
+void BM_PopulateResultsEveryVerseAndPaint(benchmark::State& state) {
+    Setup& setup = window_with_every_verse();
+    if (!setup.failure.isEmpty()) {
+        state.SkipWithError(setup.failure.toStdString().c_str());
+        return;
+    }
+    tavrilo::TavriloApp& window = *setup.window;
+    for (auto _ : state) {
+        window._populate_results();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PopulateResultsEveryVerseAndPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tavrilo::prepare_application(app);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

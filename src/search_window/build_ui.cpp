@@ -1,0 +1,234 @@
+#include "search_window/chooser.h"
+#include "search_window/results_table.h"
+#include "search_window/tavrilo_app.h"
+#include "search_window/text_area.h"
+#include "search_window/weighted_splitter.h"
+#include "search_window/window_texts.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+// Structure and metrics only: colours, fonts and paddings inside widgets
+// come from the window's style sheet, which finds the widgets by object name
+// and by their "tavriloStyle" property.
+
+namespace tavrilo {
+
+namespace {
+
+constexpr int FIELD_CHOOSER_CHARS = 12;
+constexpr int MODE_CHOOSER_CHARS = 19;
+constexpr int SURA_CHOOSER_CHARS = 27;
+constexpr int ARABIC_LINES = 4;
+constexpr int TRANSLATION_LINES = 5;
+constexpr QMargins TEXT_PADDING(12, 10, 12, 10);
+constexpr int RESULTS_WEIGHT = 3;
+constexpr int DETAIL_WEIGHT = 2;
+
+template <typename Widget> Widget* named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <typename Widget>
+Widget* styled(Widget* widget, const QString& name, const QString& style) {
+    widget->setObjectName(name);
+    widget->setProperty("tavriloStyle", style);
+    return widget;
+}
+
+QFrame* frame(QWidget* parent, const QString& name, const QString& style) {
+    return styled(new QFrame(parent), name, style);
+}
+
+QVBoxLayout* column_layout(QWidget* owner, const QMargins& padding) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(padding);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QHBoxLayout* row_layout(QWidget* owner) {
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A line that gives way when the window is too narrow for it, rather than
+// widening the window.
+QLabel* yielding_label(QLabel* label) {
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1);
+    return label;
+}
+
+QWidget* build_header(QWidget* parent) {
+    QFrame* header = frame(parent, u"header"_s, u"TFrame"_s);
+    QVBoxLayout* layout = column_layout(header, {});
+    layout->addWidget(
+        styled(new QLabel(to_qstring(APP_NAME), header), u"title_label"_s, u"Title.TLabel"_s), 0,
+        Qt::AlignLeft);
+    layout->addSpacing(2);
+    layout->addWidget(
+        styled(new QLabel(u"Pencarian teks Arab Uthmani dan terjemahan Bahasa Indonesia dalam "
+                          u"satu aplikasi"_s,
+                          header),
+               u"subtitle_label"_s, u"Sub.TLabel"_s),
+        0, Qt::AlignLeft);
+    return header;
+}
+
+} // namespace
+
+void TavriloApp::_build_ui() {
+    QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);
+    setCentralWidget(outer);
+    QVBoxLayout* outer_layout = column_layout(outer, {16, 12, 16, 12});
+
+    outer_layout->addWidget(build_header(outer));
+    outer_layout->addSpacing(10);
+
+    // The search box: query, buttons, then the four settings.
+    QFrame* searchbox = frame(outer, u"searchbox"_s, u"Panel.TFrame"_s);
+    QVBoxLayout* searchbox_layout = column_layout(searchbox, {12, 12, 12, 12});
+    QFrame* row1 = frame(searchbox, u"row1"_s, u"Panel.TFrame"_s);
+    searchbox_layout->addWidget(row1);
+    searchbox_layout->addSpacing(10);
+    QFrame* row2 = frame(searchbox, u"row2"_s, u"Panel.TFrame"_s);
+    searchbox_layout->addWidget(row2);
+    outer_layout->addWidget(searchbox);
+    outer_layout->addSpacing(10);
+
+    QHBoxLayout* row1_layout = row_layout(row1);
+    row1_layout->addWidget(named(new QLabel(u"Kata / frasa:"_s, row1), u"query_label"_s), 0,
+                           Qt::AlignVCenter);
+    row1_layout->addSpacing(8);
+    query_entry = named(new QLineEdit(row1), u"query_entry"_s);
+    row1_layout->addWidget(query_entry, 1, Qt::AlignVCenter);
+    row1_layout->addSpacing(8);
+    auto* search_button =
+        styled(new QPushButton(u"CARI"_s, row1), u"search_button"_s, u"TButton"_s);
+    row1_layout->addWidget(search_button, 0, Qt::AlignVCenter);
+    row1_layout->addSpacing(6);
+    auto* reset_button = styled(new QPushButton(u"RESET"_s, row1), u"reset_button"_s, u"TButton"_s);
+    row1_layout->addWidget(reset_button, 0, Qt::AlignVCenter);
+
+    QHBoxLayout* row2_layout = row_layout(row2);
+    row2_layout->addWidget(named(new QLabel(u"Cari pada:"_s, row2), u"field_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    auto* field_combo = styled(
+        new Chooser(FIELD_CHOOSER_CHARS,
+                    {FIELD_ALL.toString(), FIELD_ARABIC.toString(), FIELD_INDONESIAN.toString()},
+                    row2),
+        u"field_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    row2_layout->addWidget(named(new QLabel(u"Mode:"_s, row2), u"mode_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    auto* mode_combo =
+        styled(new Chooser(MODE_CHOOSER_CHARS,
+                           {MATCH_WHOLE_WORDS.toString(), MATCH_CONTAINS.toString()}, row2),
+               u"mode_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(mode_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2), u"mark_check"_s,
+                        u"TCheckbutton"_s);
+    row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    row2_layout->addWidget(named(new QLabel(u"Surah:"_s, row2), u"sura_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {SURA_ALL.toString()}, row2),
+                        u"sura_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
+    row2_layout->addStretch(1);
+
+    auto* stats_label =
+        styled(yielding_label(new QLabel(outer)), u"stats_label"_s, u"Stats.TLabel"_s);
+    outer_layout->addWidget(stats_label);
+    outer_layout->addSpacing(10);
+
+    // The split pane: results above, the verse in full below.
+    auto* paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, outer),
+                        u"paned"_s);
+    paned->setChildrenCollapsible(false);
+    outer_layout->addWidget(paned, 1);
+
+    QFrame* results_frame = frame(paned, u"results_frame"_s, u"Panel.TFrame"_s);
+    auto* results_layout = new QGridLayout(results_frame);
+    results_layout->setContentsMargins(8, 8, 8, 8);
+    results_layout->setSpacing(0);
+    // The table's own scroll bars, always shown, stand right of and below it.
+    tree = make_results_table(results_frame);
+    results_layout->addWidget(tree, 0, 0);
+    results_layout->setRowStretch(0, 1);
+    results_layout->setColumnStretch(0, 1);
+
+    QFrame* detail_frame = frame(paned, u"detail_frame"_s, u"Panel.TFrame"_s);
+    QVBoxLayout* detail_layout = column_layout(detail_frame, {10, 10, 10, 10});
+    QFrame* detail_top = frame(detail_frame, u"detail_top"_s, u"Panel.TFrame"_s);
+    QHBoxLayout* detail_top_layout = row_layout(detail_top);
+    detail_title = named(new QLabel(u"Detail ayat"_s, detail_top), u"detail_title"_s);
+    detail_top_layout->addWidget(detail_title, 0, Qt::AlignVCenter);
+    detail_top_layout->addStretch(1);
+    auto* copy_button = styled(new QPushButton(u"Salin Ayat + Terjemahan"_s, detail_top),
+                               u"copy_button"_s, u"TButton"_s);
+    detail_top_layout->addWidget(copy_button, 0, Qt::AlignVCenter);
+    detail_layout->addWidget(detail_top);
+    detail_layout->addSpacing(6);
+
+    arabic_text = named(new TextArea(ARABIC_LINES, TEXT_PADDING, detail_frame), u"arabic_text"_s);
+    QTextBlockFormat right_justified;
+    // Qt mirrors a plain AlignRight on right-to-left text to the left.
+    right_justified.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    arabic_text->define_tag(u"rtl"_s, right_justified);
+    detail_layout->addWidget(arabic_text, 1);
+    detail_layout->addSpacing(7);
+    translation_text =
+        named(new TextArea(TRANSLATION_LINES, TEXT_PADDING, detail_frame), u"translation_text"_s);
+    detail_layout->addWidget(translation_text, 1);
+
+    paned->addWidget(results_frame);
+    paned->addWidget(detail_frame);
+
+    outer_layout->addSpacing(8);
+    QFrame* footer = frame(outer, u"footer"_s, u"TFrame"_s);
+    QHBoxLayout* footer_layout = row_layout(footer);
+    auto* status_label =
+        styled(yielding_label(new QLabel(footer)), u"status_label"_s, u"Sub.TLabel"_s);
+    footer_layout->addWidget(status_label, 1, Qt::AlignVCenter);
+    footer_layout->addWidget(
+        styled(new QLabel(DATA_NOTICE.toString(), footer), u"notice_label"_s, u"Sub.TLabel"_s), 0,
+        Qt::AlignVCenter);
+    outer_layout->addWidget(footer);
+
+    bindings.bind(query_var, query_entry);
+    bindings.bind(field_var, field_combo);
+    bindings.bind(match_var, mode_combo);
+    bindings.bind(ignore_marks_var, mark_check);
+    bindings.bind(sura_var, sura_combo);
+    bindings.bind(status_var, status_label);
+    bindings.bind(stats_var, stats_label);
+
+    connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
+    connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });
+    connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
+    connect(query_entry, &QLineEdit::returnPressed, &wiring, [this] { search(); });
+    connect(tree, &QTreeWidget::itemSelectionChanged, &wiring, [this] { _show_selected(); });
+    watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
+}
+
+} // namespace tavrilo

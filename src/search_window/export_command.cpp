@@ -1,0 +1,36 @@
+#include "export/csv_export.h"
+#include "search_window/tavrilo_app.h"
+#include "search_window/window_texts.h"
+
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+void TavriloApp::export_csv() {
+    if (current_hits.empty()) {
+        dialogs->information(this, app_name(), u"Belum ada hasil pencarian untuk diekspor."_s);
+        return;
+    }
+    const FileRequest request{
+        .title = u"Simpan hasil pencarian"_s,
+        .filters = {u"CSV (*.csv)"_s},
+        .proposed_name = u"hasil_pencarian_quran.csv"_s,
+        .default_suffix = u"csv"_s,
+    };
+    const std::optional<QString> path = dialogs->save_file(this, request);
+    if (!path) {
+        return;
+    }
+    try {
+        save_hits_csv(std::filesystem::path(to_utf8(*path)), current_hits);
+    } catch (const ExportError& failure) {
+        dialogs->error(this, app_name(), u"Gagal menyimpan CSV:\n" % to_qstring(failure.what()));
+        return;
+    }
+    status_var = u"CSV tersimpan: " % *path;
+    dialogs->information(this, app_name(), u"Hasil pencarian berhasil diekspor ke CSV."_s);
+}
+
+} // namespace tavrilo

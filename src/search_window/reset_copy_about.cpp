@@ -1,0 +1,66 @@
+#include "search_window/results_table.h"
+#include "search_window/tavrilo_app.h"
+#include "search_window/window_texts.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+void TavriloApp::reset_search() {
+    query_var = QString();
+    current_hits = HitList();
+    tree->clear();
+    field_var = FIELD_ALL.toString();
+    match_var = MATCH_WHOLE_WORDS.toString();
+    ignore_marks_var = true;
+    sura_var = SURA_ALL.toString();
+    _clear_detail();
+    if (!records->empty()) {
+        stats_var = ready_text(records->size());
+    }
+    query_entry->setFocus();
+}
+
+void TavriloApp::copy_detail() {
+    const std::optional<std::size_t> position = selected_position(tree, current_hits.size());
+    if (!position) {
+        dialogs->information(this, app_name(), u"Pilih salah satu hasil terlebih dahulu."_s);
+        return;
+    }
+    // The hit's own record, also when another file has been loaded since.
+    const AyaRecord& record = *current_hits[*position].record;
+    const QString sura = QString::number(record.sura_index);
+    const QString aya = QString::number(record.aya_index);
+    const QString citation = u"QS " % to_qstring(record.sura_name) % u" (" % sura % u"):" % aya %
+                             u"\n\n" % to_qstring(record.arabic) % u"\n\n" %
+                             to_qstring(record.translation);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(citation);
+    // Hands the new contents to the system at once, so that other programs
+    // can paste them as soon as this command returns.
+    QCoreApplication::processEvents();
+    status_var = u"QS " % sura % u':' % aya % u" disalin ke clipboard.";
+}
+
+void TavriloApp::show_about() {
+    const QStringList lines{
+        versioned_name(),
+        QString(),
+        u"Pencarian Al-Qur'an Uthmani dan terjemahan Bahasa Indonesia."_s,
+        u"Membaca quran-uthmani-id.xml tanpa mengubah data sumber."_s,
+        QString(),
+        DATA_NOTICE.toString(),
+    };
+    dialogs->information(this, u"Tentang " % app_name(), lines.join(u'\n'));
+}
+
+} // namespace tavrilo

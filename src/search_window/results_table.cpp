@@ -1,0 +1,171 @@
+#include "search_window/results_table.h"
+
+#include "search_window/column_fit.h"
+#include "search_window/window_texts.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <cstdint>
+#include <unicode/utf8.h>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+namespace {
+
+// The length in bytes of the first `count` code points of `text`, or of the
+// whole text when it is shorter.
+std::size_t prefix_bytes(std::string_view text, std::size_t count) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t offset = 0;
+    U8_FWD_N(bytes, offset, length, static_cast<std::int32_t>(count));
+    return static_cast<std::size_t>(offset);
+}
+
+// The first press of a double click has already selected the row under the
+// pointer, so the handler, which reads the selection, may run before the
+// view sees the double click itself.
+class DoubleClickWatcher final : public QObject {
+public:
+    DoubleClickWatcher(QObject* parent, std::function<void(QEvent*)> handler)
+        : QObject(parent)
+        , handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            handler(event);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> handler;
+};
+
+} // namespace
+
+int column_of(std::string_view id) {
+    const auto found = std::find_if(RESULT_COLUMNS.begin(), RESULT_COLUMNS.end(),
+                                    [id](const ResultColumn& column) { return column.id == id; });
+    return static_cast<int>(found - RESULT_COLUMNS.begin());
+}
+
+std::string translation_preview(std::string_view translation) {
+    std::string preview(translation);
+    std::replace(preview.begin(), preview.end(), '\n', ' ');
+    if (prefix_bytes(preview, PREVIEW_LIMIT) < preview.size()) {
+        preview.resize(prefix_bytes(preview, PREVIEW_LIMIT - 3));
+        preview += "...";
+    }
+    return preview;
+}
+
+QSize ResultsTable::sizeHint() const {
+    constexpr int NATURAL_ROWS = 10;
+    // The height one row takes under the current style, style sheet included.
+    QStyleOptionViewItem row;
+    initViewItemOption(&row);
+    row.features |= QStyleOptionViewItem::HasDisplay;
+    row.text = u"0"_s;
+    const int row_height =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, {}, this).height();
+    const int height = header()->sizeHint().height() + NATURAL_ROWS * row_height +
+                       horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+    return {QTreeWidget::sizeHint().width(), height};
+}
+
+ResultsTable* make_results_table(QWidget* parent) {
+    auto* table = new ResultsTable(parent);
+    table->setObjectName(u"tree"_s);
+    table->setProperty("tavriloStyle", u"Treeview"_s);
+    table->setColumnCount(static_cast<int>(RESULT_COLUMNS.size()));
+    table->setRootIsDecorated(false);
+    table->setItemsExpandable(false);
+    table->setUniformRowHeights(true);
+    table->setSortingEnabled(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAllColumnsShowFocus(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->verticalScrollBar()->setObjectName(u"tree_vscroll"_s);
+    table->horizontalScrollBar()->setObjectName(u"tree_hscroll"_s);
+
+    QStringList headings;
+    std::vector<ColumnFit::Limits> limits;
+    for (const ResultColumn& column : RESULT_COLUMNS) {
+        headings << column.heading.toString();
+        limits.push_back({column.min_width, column.stretches});
+    }
+    table->setHeaderLabels(headings);
+
+    QHeaderView* header = table->header();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const auto narrowest = std::min_element(
+        RESULT_COLUMNS.begin(), RESULT_COLUMNS.end(),
+        [](const ResultColumn& a, const ResultColumn& b) { return a.min_width < b.min_width; });
+    header->setMinimumSectionSize(narrowest->min_width);
+    for (int i = 0; i < static_cast<int>(RESULT_COLUMNS.size()); ++i) {
+        header->resizeSection(i, RESULT_COLUMNS[static_cast<std::size_t>(i)].width);
+    }
+    new ColumnFit(table, std::move(limits));
+    return table;
+}
+
+QTreeWidgetItem* make_result_row(std::size_t position, const SearchHit& hit) {
+    const AyaRecord& record = *hit.record;
+    auto* row = new QTreeWidgetItem(QStringList{
+        QString::number(position + 1),
+        sura_entry(record.sura_index, record.sura_name),
+        QString::number(record.aya_index),
+        QString::number(hit.arabic_count),
+        QString::number(hit.indonesia_count),
+        to_qstring(translation_preview(record.translation)),
+    });
+    for (int i = 0; i < static_cast<int>(RESULT_COLUMNS.size()); ++i) {
+        row->setTextAlignment(i, RESULT_COLUMNS[static_cast<std::size_t>(i)].alignment);
+    }
+    row->setData(0, Qt::UserRole, QString::number(position));
+    return row;
+}
+
+QString row_identifier(const QTreeWidgetItem* row) {
+    return row->data(0, Qt::UserRole).toString();
+}
+
+std::optional<std::size_t> selected_position(const QTreeWidget* table, std::size_t hit_count) {
+    const QList<QTreeWidgetItem*> selected = table->selectedItems();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    bool is_number = false;
+    const qulonglong position = row_identifier(selected.front()).toULongLong(&is_number, 10);
+    if (!is_number || position >= hit_count) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(position);
+}
+
+void watch_double_clicks(QTreeWidget* table, std::function<void(QEvent*)> handler) {
+    auto* watcher = new DoubleClickWatcher(table, std::move(handler));
+    table->viewport()->installEventFilter(watcher);
+    table->header()->viewport()->installEventFilter(watcher);
+}
+
+} // namespace tavrilo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "verse_data/aya_record.h"
+
+#include <QStringView>
+#include <QTreeWidget>
+#include <Qt>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QEvent;
+
+namespace tavrilo {
+
+struct ResultColumn {
+    std::string_view id;
+    QStringView heading;
+    int width;
+    int min_width;
+    Qt::Alignment alignment;
+    bool stretches;
+};
+
+inline constexpr std::array<ResultColumn, 6> RESULT_COLUMNS{{
+    {"no", u"No.", 55, 45, Qt::AlignCenter, false},
+    {"sura", u"Surah", 190, 140, Qt::AlignLeft | Qt::AlignVCenter, true},
+    {"aya", u"Ayat", 60, 50, Qt::AlignCenter, false},
+    {"arab_count", u"Hit Arab", 80, 70, Qt::AlignCenter, false},
+    {"id_count", u"Hit ID", 80, 70, Qt::AlignCenter, false},
+    {"translation", u"Terjemahan Indonesia (ringkas)", 650, 300, Qt::AlignLeft | Qt::AlignVCenter,
+     true},
+}};
+
+// The position of the column with this id; the ids are those above.
+[[nodiscard]] int column_of(std::string_view id);
+
+inline constexpr std::size_t PREVIEW_LIMIT = 160;
+
+// The translation as the table shows it: each line feed becomes a space, and
+// a text longer than 160 code points keeps its first 157 and gains "...".
+// Counts code points, not bytes: 160 letters "é" (320 bytes) stay whole.
+[[nodiscard]] std::string translation_preview(std::string_view translation);
+
+// The table of search results. Its natural height is that of ten rows, so
+// that the split pane starts from a table that shows a useful part of the
+// results; Qt's default is a fixed size unrelated to the rows.
+class ResultsTable final : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    using QTreeWidget::QTreeWidget;
+    [[nodiscard]] QSize sizeHint() const override;
+};
+
+// The results table with its columns, headings and scroll bars.
+[[nodiscard]] ResultsTable* make_results_table(QWidget* parent);
+
+// One row; `position` is the hit's place in the hit list, from 0, and
+// becomes the row's identifier.
+[[nodiscard]] QTreeWidgetItem* make_result_row(std::size_t position, const SearchHit& hit);
+
+// The identifier of a row: its hit's position, as decimal text.
+[[nodiscard]] QString row_identifier(const QTreeWidgetItem* row);
+
+// The position of the selected row's hit in a hit list of `hit_count` hits:
+// the row's identifier read as a decimal number. Nothing when no row is
+// selected or the identifier leads to no hit.
+[[nodiscard]] std::optional<std::size_t> selected_position(const QTreeWidget* table,
+                                                           std::size_t hit_count);
+
+// Runs `handler` on a double click of the first mouse button anywhere on the
+// table: its rows, its headings and the empty area below the last row.
+void watch_double_clicks(QTreeWidget* table, std::function<void(QEvent*)> handler);
+
+} // namespace tavrilo

@@ -1,0 +1,85 @@
+#include "search_window/results_table.h"
+#include "search_window/tavrilo_app.h"
+#include "search_window/text_area.h"
+#include "search_window/window_texts.h"
+
+#include <QLabel>
+#include <QList>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+void TavriloApp::_populate_results() {
+    // One batch with painting suspended: a search may list every verse.
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(current_hits.size()));
+    for (std::size_t position = 0; position < current_hits.size(); ++position) {
+        rows.append(make_result_row(position, current_hits[position]));
+    }
+    tree->addTopLevelItems(rows);
+    tree->setUpdatesEnabled(true);
+
+    if (current_hits.empty()) {
+        _clear_detail(u"Tidak ada hasil."_s);
+        return;
+    }
+    QTreeWidgetItem* first = tree->topLevelItem(0);
+    // Selects the row and makes it the row keyboard navigation starts from,
+    // without taking the keyboard focus from where it is.
+    tree->setCurrentItem(first);
+    tree->scrollToItem(first);
+    _render_detail(current_hits.front());
+}
+
+void TavriloApp::_show_selected(QEvent* /*event*/) {
+    if (const std::optional<std::size_t> position = selected_position(tree, current_hits.size())) {
+        _render_detail(current_hits[*position]);
+    }
+}
+
+void TavriloApp::_render_detail(const SearchHit& hit) {
+    const AyaRecord& record = *hit.record;
+    detail_title->setText(
+        u"QS " % to_qstring(record.sura_name) % u" (" % QString::number(record.sura_index) % u"):" %
+        QString::number(record.aya_index) % u"  |  Hit Arab: " % QString::number(hit.arabic_count) %
+        u"  |  Hit Indonesia: " % QString::number(hit.indonesia_count));
+
+    QString arabic = to_qstring(record.arabic);
+    if (!record.bismillah.empty() && record.aya_index == 1) {
+        arabic = to_qstring(record.bismillah) % u'\n' % arabic;
+    }
+    _set_text(arabic_text, arabic, u"rtl"_s);
+    _set_text(translation_text, record.translation.empty()
+                                    ? u"[Terjemahan Indonesia tidak tersedia pada ayat ini]"_s
+                                    : to_qstring(record.translation));
+}
+
+void TavriloApp::_clear_detail(const QString& message) {
+    detail_title->setText(u"Detail ayat"_s);
+    _set_text(arabic_text, QString());
+    _set_text(translation_text, message);
+}
+
+void TavriloApp::_set_text(TextArea* widget, const QString& value, const QString& tag) {
+    widget->setReadOnly(false);
+    QTextCursor cursor(widget->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // The one paragraph left behind keeps the format of the old text; a
+    // tag must not outlive the text it was applied to.
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(value);
+    if (!tag.isEmpty()) {
+        widget->apply_tag(tag);
+    }
+    widget->setReadOnly(true);
+}
+
+} // namespace tavrilo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "search_window/state_binding.h"
+#include "search_window/user_dialogs.h"
+#include "verse_data/aya_record.h"
+
+#include <QMainWindow>
+#include <QObject>
+#include <QProperty>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QLineEdit;
+class QTreeWidget;
+class QLabel;
+
+namespace tavrilo {
+
+class TextArea;
+
+// The application window. Its methods are the commands and event handlers
+// of the window; steps used only inside it begin with an underscore. All of
+// it is public so that tests and benchmarks can drive each step directly.
+class TavriloApp final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TavriloApp();
+    // For tests: every message box and file dialog goes to `dialogs`.
+    explicit TavriloApp(std::unique_ptr<UserDialogs> dialogs);
+
+    void _configure_style();
+    void _build_menu();
+    void _build_ui();
+    void _autoload_xml();
+    void _load_path(const QString& path);
+    void open_xml();
+    [[nodiscard]] std::optional<std::int64_t> _sura_filter_index() const;
+    void search();
+    void _populate_results();
+    void _show_selected(QEvent* event = nullptr);
+    void _render_detail(const SearchHit& hit);
+    void _clear_detail(const QString& message = {});
+    static void _set_text(TextArea* widget, const QString& value, const QString& tag = {});
+    void reset_search();
+    void copy_detail();
+    void export_csv();
+    void show_about();
+
+    // The verses of the file loaded last, never null; an empty list at start.
+    SharedRecords records;
+    // The hits of the last search, in the order of `records`.
+    HitList current_hits;
+
+    QProperty<QString> query_var;
+    QProperty<QString> field_var;
+    QProperty<QString> match_var;
+    QProperty<bool> ignore_marks_var;
+    QProperty<QString> sura_var;
+    QProperty<QString> status_var;
+    QProperty<QString> stats_var;
+
+    QLineEdit* query_entry = nullptr;
+    QCheckBox* mark_check = nullptr;
+    QComboBox* sura_combo = nullptr;
+    QTreeWidget* tree = nullptr;
+    QLabel* detail_title = nullptr;
+    TextArea* arabic_text = nullptr;
+    TextArea* translation_text = nullptr;
+
+private:
+    std::unique_ptr<UserDialogs> dialogs;
+    // Context of every connection from a child widget to the window. The
+    // members go before the child widgets do, so no signal of a dying child
+    // can reach a member that is already gone.
+    QObject wiring;
+    StateBindings bindings;
+};
+
+} // namespace tavrilo

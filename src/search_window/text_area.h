@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMargins>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextEdit>
+#include <map>
+
+namespace tavrilo {
+
+// A read-only, word-wrapping text area whose natural height is a number of
+// lines of its own font, with fixed padding around the text and named tags
+// that give paragraphs a format.
+class TextArea final : public QTextEdit {
+    Q_OBJECT
+
+public:
+    TextArea(int visible_lines, const QMargins& padding, QWidget* parent);
+
+    void define_tag(const QString& name, const QTextBlockFormat& format);
+    // Gives every paragraph the format of the tag; an unknown name does nothing.
+    void apply_tag(const QString& name);
+
+    // Follows the font, so a font set later by a style sheet is taken up.
+    [[nodiscard]] QSize sizeHint() const override;
+
+private:
+    int visible_lines;
+    QMargins padding;
+    std::map<QString, QTextBlockFormat> tags;
+};
+
+} // namespace tavrilo

@@ -1,0 +1,191 @@
+#include "search_window/theme/style_sheet.h"
+
+#include "search_window/theme/named_styles.h"
+#include "search_window/theme/plain_looks.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+namespace {
+
+// The Qt widget class that a style's base name stands for.
+constexpr std::array<std::pair<QStringView, QStringView>, 6> WIDGET_CLASSES{{
+    {u"TFrame", u"QFrame"},
+    {u"TLabel", u"QLabel"},
+    {u"TButton", u"QPushButton"},
+    {u"TCheckbutton", u"QCheckBox"},
+    {u"TCombobox", u"QComboBox"},
+    {u"Treeview", u"QTreeView"},
+}};
+
+constexpr QStringView HEADING_SUFFIX = u".Heading";
+constexpr QStringView CHECK_MARK_IMAGE = u":/tavrilo/check_mark.xpm";
+
+QStringView base_name(QStringView style) {
+    const qsizetype dot = style.lastIndexOf(u'.');
+    return dot < 0 ? style : style.sliced(dot + 1);
+}
+
+QString widget_selector(QStringView style) {
+    const auto kind = std::ranges::find(WIDGET_CLASSES, base_name(style),
+                                        &std::pair<QStringView, QStringView>::first);
+    const QStringView widget_class = kind == WIDGET_CLASSES.end() ? u"QWidget" : kind->second;
+    return u'#' + WINDOW_OBJECT_NAME + u' ' + widget_class + u'[' +
+           QString::fromLatin1(STYLE_PROPERTY) + u"=\"" + style + u"\"]";
+}
+
+QString font_declarations(const FontLook& font) {
+    return u"font-family: \"" + font.family + u"\"; font-size: " +
+           QString::number(font.point_size) + u"pt; font-weight: " +
+           (font.bold ? u"bold" : u"normal") + u';';
+}
+
+QString padding_declaration(int pixels) {
+    return u"padding: " + QString::number(pixels) + u"px;";
+}
+
+QString rule(const QString& selector, const QStringList& declarations) {
+    return selector + u" { " + declarations.join(u' ') + u" }\n";
+}
+
+// Background, foreground, font and padding, as far as the style sets them.
+QStringList box_declarations(const NamedStyle& style) {
+    QStringList declarations;
+    if (style.background) {
+        declarations << u"background-color: " + *style.background + u';';
+    }
+    if (style.foreground) {
+        declarations << u"color: " + *style.foreground + u';';
+    }
+    if (style.font) {
+        declarations << font_declarations(*style.font);
+    }
+    if (style.padding) {
+        declarations << padding_declaration(*style.padding);
+    }
+    return declarations;
+}
+
+QStringList colour_declarations(const StateMap& map) {
+    return {u"background-color: " + map.background + u';', u"color: " + map.foreground + u';'};
+}
+
+// A table: its own surface is the field; rows take background, foreground
+// and height through the item sub-control, and the "selected" map colours
+// the selected row whether or not the window and the table have the focus.
+QString table_rules(const QString& selector, const NamedStyle& style) {
+    QStringList view;
+    if (style.field_background) {
+        view << u"background-color: " + *style.field_background + u';';
+    }
+    if (style.foreground) {
+        view << u"color: " + *style.foreground + u';';
+    }
+    if (style.font) {
+        view << font_declarations(*style.font);
+    }
+    QStringList item;
+    if (style.background) {
+        item << u"background-color: " + *style.background + u';';
+    }
+    if (style.foreground) {
+        item << u"color: " + *style.foreground + u';';
+    }
+    if (style.row_height) {
+        item << u"height: " + QString::number(*style.row_height) + u"px;";
+    }
+    QString rules;
+    if (const auto selected = find_state_map(style.name, u"selected")) {
+        view << u"selection-background-color: " + selected->background + u';'
+             << u"selection-color: " + selected->foreground + u';';
+        const QStringList colours = colour_declarations(*selected);
+        rules += rule(selector + u"::item:selected", colours);
+        rules += rule(selector + u"::item:selected:!active", colours);
+    }
+    return rule(selector, view) + rule(selector + u"::item", item) + rules;
+}
+
+// "Treeview.Heading" styles the headings of the table in style "Treeview".
+QString heading_rules(QStringView heading_style, const NamedStyle& style) {
+    const QString table = widget_selector(heading_style.chopped(HEADING_SUFFIX.size()));
+    QStringList declarations = box_declarations(style);
+    if (style.background) {
+        // A section with a background of its own loses the Qt style's frame;
+        // a thin line in the page colour keeps the columns apart.
+        declarations << u"border: none;"_s << u"border-right: 1px solid " + PAGE_COLOUR + u';';
+    }
+    QStringList header;
+    if (style.font) {
+        // The header measures its height with its own font.
+        header << font_declarations(*style.font);
+    }
+    return rule(table + u" QHeaderView", header) +
+           rule(table + u" QHeaderView::section", declarations);
+}
+
+// A check box's background fills Qt's indicator box as well, which would
+// leave an unticked box dark on dark; the indicator keeps a white box with a
+// dark tick instead.
+QString indicator_rules(const QString& check_box) {
+    return rule(check_box + u"::indicator",
+                {u"width: 11px;"_s, u"height: 11px;"_s, u"background-color: #ffffff;"_s,
+                 u"border: 1px solid #8a9bb0;"_s}) +
+           rule(check_box + u"::indicator:checked", {u"image: url(" + CHECK_MARK_IMAGE + u");"});
+}
+
+QString named_style_rules(const NamedStyle& configured) {
+    const NamedStyle style = resolve_style(configured.name);
+    if (configured.name.endsWith(HEADING_SUFFIX)) {
+        return heading_rules(configured.name, style);
+    }
+    const QString selector = widget_selector(configured.name);
+    if (base_name(configured.name) == u"Treeview") {
+        return table_rules(selector, style);
+    }
+    QString rules = rule(selector, box_declarations(style));
+    if (const auto active = find_state_map(configured.name, u"active")) {
+        rules += rule(selector + u":hover", colour_declarations(*active));
+    }
+    if (base_name(configured.name) == u"TCheckbutton") {
+        rules += indicator_rules(selector);
+    }
+    return rules;
+}
+
+QString plain_look_rule(const PlainLook& look) {
+    QStringList declarations{u"background-color: " + look.background + u';',
+                             u"color: " + look.foreground + u';'};
+    if (look.font) {
+        declarations << font_declarations(*look.font);
+    }
+    if (look.flat_border) {
+        declarations << u"border: none;"_s;
+    }
+    if (look.vertical_padding) {
+        declarations << u"padding-top: " + QString::number(*look.vertical_padding) + u"px;"
+                     << u"padding-bottom: " + QString::number(*look.vertical_padding) + u"px;";
+    }
+    return rule(u'#' + WINDOW_OBJECT_NAME + u" #" + look.object_name, declarations);
+}
+
+} // namespace
+
+QString build_style_sheet() {
+    QString sheet =
+        rule(u'#' + WINDOW_OBJECT_NAME.toString(), {u"background-color: " + PAGE_COLOUR + u';'});
+    for (const NamedStyle& style : NAMED_STYLES) {
+        sheet += named_style_rules(style);
+    }
+    for (const PlainLook& look : PLAIN_LOOKS) {
+        sheet += plain_look_rule(look);
+    }
+    return sheet;
+}
+
+} // namespace tavrilo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace tavrilo {
+
+// The object name of the main window, which scopes every rule of the sheet.
+inline constexpr QStringView WINDOW_OBJECT_NAME = u"TavriloApp";
+// The dynamic property by which a themed widget names its style.
+inline constexpr const char* STYLE_PROPERTY = "tavriloStyle";
+
+// The window's whole style sheet: the named styles with their state maps,
+// applied to the widgets whose style property names them, and the plain
+// widgets' own looks, applied by object name. Every selector starts at the
+// main window, so dialogs and message boxes keep Qt's look.
+[[nodiscard]] QString build_style_sheet();
+
+} // namespace tavrilo

@@ -1,0 +1,23 @@
+#include "search_window/window_texts.h"
+
+#include "verse_data/number_text.h"
+
+namespace tavrilo {
+
+QString versioned_name() {
+    return app_name() % u" v" % to_qstring(APP_VERSION);
+}
+
+QString grouped_count(std::size_t count) {
+    return to_qstring(format_grouped(static_cast<std::int64_t>(count)));
+}
+
+QString ready_text(std::size_t verse_count) {
+    return u"Siap mencari pada " % grouped_count(verse_count) % u" ayat. Masukkan kata atau frasa.";
+}
+
+QString sura_entry(std::int64_t sura_index, std::string_view sura_name) {
+    return QString::number(sura_index) % u". " % to_qstring(sura_name);
+}
+
+} // namespace tavrilo

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Searches and copies as a keyboard user would, then reads the citation back
+# from the clipboard with another program while the window runs.
+# Usage: keyboard_copy.sh PROGRAM SCREENSHOT
+# SCREENSHOT receives the window as it shows the results of the search.
+source "$(dirname "$0")/e2e_lib.sh"
+program=$1
+screenshot=$2
+
+workdir=$(temp_dir)
+cd "$workdir"
+start_program "$program" "$workdir/output.txt"
+window=$(wait_for_window "$MAIN_WINDOW_NAME" 20)
+# The start-up load gives the query entry the keyboard focus.
+sleep 1.5
+box_is_shown && fail "unexpected message box"
+xdotool windowfocus --sync "$window"
+
+xdotool type --delay 30 rahmat
+xdotool key Return
+sleep 0.5
+import -window root "$screenshot" || fail "no screenshot taken"
+# From the query entry: CARI, RESET, the three choosers and the check box,
+# the results table, then "Salin Ayat + Terjemahan".
+for _ in 1 2 3 4 5 6 7 8; do
+    xdotool key Tab
+done
+xdotool key space
+sleep 0.5
+
+citation=$(timeout 5 xclip -o -selection clipboard) || fail "nothing on the clipboard"
+case "$citation" in
+QS\ *) ;;
+*) fail "clipboard holds '$citation'" ;;
+esac
+echo "Kutipan di clipboard: $(head -n 1 <<<"$citation")"

@@ -1,0 +1,154 @@
+// Reset, copy and about.
+
+#include "search_window/text_area.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+namespace {
+
+using Commands = WindowTest;
+
+void change_every_setting(TavriloApp& app) {
+    app.query_var = u"sesuatu"_s;
+    app.field_var = u"Arab"_s;
+    app.match_var = u"Mengandung teks"_s;
+    app.ignore_marks_var = false;
+}
+
+void expect_defaults(TavriloApp& app) {
+    EXPECT_EQ(app.query_var.value(), QString());
+    EXPECT_EQ(app.query_entry->text(), QString());
+    EXPECT_EQ(app.field_var.value(), u"Semua"_s);
+    EXPECT_EQ(app.match_var.value(), u"Kata/Frasa utuh"_s);
+    EXPECT_TRUE(app.ignore_marks_var.value());
+    EXPECT_TRUE(app.mark_check->isChecked());
+    EXPECT_EQ(app.sura_var.value(), u"Semua Surah"_s);
+    EXPECT_EQ(app.sura_combo->currentText(), u"Semua Surah"_s);
+    EXPECT_EQ(app.detail_title->text(), u"Detail ayat"_s);
+    EXPECT_EQ(app.arabic_text->toPlainText(), QString());
+    EXPECT_EQ(app.translation_text->toPlainText(), QString());
+    EXPECT_TRUE(app.current_hits.empty());
+    EXPECT_EQ(app.tree->topLevelItemCount(), 0);
+    EXPECT_TRUE(has_keyboard_focus(app.query_entry));
+}
+
+TEST_F(Commands, ResetBeforeAnyLoadRestoresDefaultsAndKeepsEmptyStats) {
+    change_every_setting(app());
+    TavriloApp::_set_text(app().translation_text, u"pesan"_s);
+    app().tree->setFocus();
+    app().reset_search();
+    expect_defaults(app());
+    EXPECT_EQ(app().stats_var.value(), QString());
+    EXPECT_EQ(app().status_var.value(), u"Memuat data Al-Qur'an..."_s);
+    EXPECT_TRUE(dialogs().shown.empty());
+}
+
+TEST_F(Commands, ResetAfterASearchEmptiesResultsButKeepsTheStatus) {
+    load("search.xml");
+    const SharedRecords records = app().records;
+    app().sura_var = u"2. Al-Baqarah"_s;
+    search_for(u"rahmat"_s);
+    ASSERT_EQ(row_count(), 2);
+    const QString status = app().status_var.value();
+    change_every_setting(app());
+    app().tree->setFocus();
+
+    app().reset_search();
+
+    expect_defaults(app());
+    EXPECT_EQ(app().stats_var.value(), u"Siap mencari pada 6 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_EQ(app().status_var.value(), status);
+    EXPECT_EQ(app().records, records);
+    EXPECT_EQ(app().sura_combo->count(), 4);
+}
+
+TEST_F(Commands, ResetGivesTheGroupedVerseCount) {
+    app()._load_path(bundled_data());
+    search_for(u"rahmat"_s);
+    app().reset_search();
+    EXPECT_EQ(app().stats_var.value(),
+              u"Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."_s);
+}
+
+TEST_F(Commands, CopyWithoutASelectedRowOnlyAsksForOne) {
+    load("search.xml");
+    QGuiApplication::clipboard()->setText(u"sebelumnya"_s);
+    app().copy_detail(); // before any search
+    search_for(u"rahmat"_s);
+    app().tree->clearSelection();
+    app().copy_detail(); // rows, none selected
+    search_for(u"rahmat"_s);
+    app().reset_search();
+    app().copy_detail(); // after a reset
+    const QString expected = u"information|Tavrilo ID|Pilih salah satu hasil terlebih dahulu."_s;
+    EXPECT_EQ(boxes(), (QStringList{expected, expected, expected}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"sebelumnya"_s);
+    EXPECT_FALSE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+}
+
+TEST_F(Commands, CopyOfVerseOneLeavesTheBismillahOut) {
+    load("search.xml");
+    app().field_var = u"Arab"_s;
+    search_for(u"الرحمن"_s);
+    ASSERT_EQ(row_cells(2)[1], u"2. Al-Baqarah"_s);
+    app().tree->setCurrentItem(app().tree->topLevelItem(2));
+    ASSERT_TRUE(app().arabic_text->toPlainText().contains(u'\n')); // shown with its bismillah
+    QGuiApplication::clipboard()->setText(u"isi lama"_s);
+
+    app().copy_detail();
+
+    EXPECT_TRUE(dialogs().shown.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"QS Al-Baqarah (2):1\n\nالرحمن الرحمن\n\nRahmat dan rahmat-Nya"_s);
+    EXPECT_EQ(app().status_var.value(), u"QS 2:1 disalin ke clipboard."_s);
+}
+
+TEST_F(Commands, CopyOfAnEmptyTranslationEndsWithTwoLineFeeds) {
+    load("details.xml");
+    app().current_hits = {{share_record(app().records, 3), 1, 0}};
+    app()._populate_results();
+    app().copy_detail();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"QS Ali 'Imran (3):4\n\nمِن قَبْلُ\n\n"_s);
+    EXPECT_EQ(app().status_var.value(), u"QS 3:4 disalin ke clipboard."_s);
+}
+
+TEST_F(Commands, CopyAfterAnotherLoadCitesTheHitsOwnRecord) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    load("other_name.xml");
+    app().copy_detail();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"QS Al-Fatihah (1):2\n\nٱلرَّحْمَٰنِ ٱلرَّحِيمِ\n\nYang Maha Pengasih, Maha "
+              u"Penyayang, penuh rahmat"_s);
+    EXPECT_EQ(app().status_var.value(), u"QS 1:2 disalin ke clipboard."_s);
+}
+
+TEST_F(Commands, AboutBoxNamesTheProgramAndCreditsTheData) {
+    app().show_about();
+    ASSERT_EQ(dialogs().shown.size(), 1U);
+    const ShownDialog& box = dialogs().shown.front();
+    EXPECT_EQ(box.kind, DialogKind::information);
+    EXPECT_EQ(box.title, u"Tentang Tavrilo ID"_s);
+    const QStringList lines = box.text.split(u'\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], u"Tavrilo ID v1.0.0"_s);
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], u"Pencarian Al-Qur'an Uthmani dan terjemahan Bahasa Indonesia."_s);
+    EXPECT_EQ(lines[3], u"Membaca quran-uthmani-id.xml tanpa mengubah data sumber."_s);
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_TRUE(lines[5].contains(u"Kementerian Agama"_s));
+    EXPECT_TRUE(lines[5].contains(u"CC BY-SA 4.0"_s));
+    EXPECT_EQ(lines[5], child<QLabel>("notice_label")->text());
+}
+
+} // namespace
+} // namespace tavrilo::gui_test

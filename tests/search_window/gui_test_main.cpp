@@ -1,0 +1,19 @@
+#include "search_window/theme/application_setup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder and complains when there is none.
+    QTemporaryDir runtime_dir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
+    }
+    QApplication app(argc, argv);
+    tavrilo::prepare_application(app);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,166 @@
+// The menu bar, the Return key and the controls that start nothing.
+
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+namespace {
+
+using MenuAndKeys = WindowTest;
+
+QAction* entry(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* menu_named(QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions()) {
+        if (action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MenuAndKeys, MenusHoldTheirEntriesWithoutShortcutsOrAccessKeys) {
+    QMenuBar* bar = app().menuBar();
+    QStringList titles;
+    for (QAction* action : bar->actions()) {
+        titles << action->text();
+    }
+    EXPECT_EQ(titles, (QStringList{u"File"_s, u"Bantuan"_s}));
+
+    QStringList file_entries;
+    for (QAction* action : menu_named(bar, u"File"_s)->actions()) {
+        file_entries << (action->isSeparator() ? u"---"_s : action->text());
+    }
+    EXPECT_EQ(file_entries,
+              (QStringList{u"Buka XML..."_s, u"Ekspor Hasil CSV..."_s, u"---"_s, u"Keluar"_s}));
+    QStringList help_entries;
+    for (QAction* action : menu_named(bar, u"Bantuan"_s)->actions()) {
+        help_entries << action->text();
+    }
+    EXPECT_EQ(help_entries, QStringList{u"Tentang"_s});
+
+    for (QMenu* menu : {menu_named(bar, u"File"_s), menu_named(bar, u"Bantuan"_s)}) {
+        EXPECT_FALSE(menu->isTearOffEnabled());
+        EXPECT_FALSE(menu->title().contains(u'&'));
+        for (QAction* action : menu->actions()) {
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            EXPECT_FALSE(action->text().contains(u'&'));
+            EXPECT_TRUE(action->isEnabled());
+        }
+    }
+}
+
+TEST_F(MenuAndKeys, EntriesRunTheirCommands) {
+    QMenu* file = menu_named(app().menuBar(), u"File"_s);
+    entry(file, u"Buka XML..."_s)->trigger();
+    entry(file, u"Ekspor Hasil CSV..."_s)->trigger();
+    entry(menu_named(app().menuBar(), u"Bantuan"_s), u"Tentang"_s)->trigger();
+    ASSERT_EQ(dialogs().shown.size(), 3U);
+    EXPECT_EQ(dialogs().shown[0].kind, DialogKind::open_file);
+    EXPECT_EQ(dialogs().shown[1].text, u"Belum ada hasil pencarian untuk diekspor."_s);
+    EXPECT_EQ(dialogs().shown[2].title, u"Tentang Tavrilo ID"_s);
+}
+
+TEST_F(MenuAndKeys, KeluarClosesTheWindowAtOnce) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    entry(menu_named(app().menuBar(), u"File"_s), u"Keluar"_s)->trigger();
+    EXPECT_FALSE(app().isVisible());
+    EXPECT_TRUE(dialogs().shown.empty());
+}
+
+TEST_F(MenuAndKeys, ReturnInTheQueryEntrySearches) {
+    load("search.xml");
+    app().query_entry->setFocus();
+    QTest::keyClicks(app().query_entry, u"rahmat"_s);
+    EXPECT_EQ(app().query_var.value(), u"rahmat"_s);
+    QTest::keyClick(app().query_entry, Qt::Key_Return);
+    EXPECT_EQ(row_count(), 4);
+    EXPECT_TRUE(app().stats_var.value().startsWith(u"Hasil \"rahmat\": 4 ayat cocok"_s));
+}
+
+TEST_F(MenuAndKeys, ReturnElsewhereDoesNotSearch) {
+    load("search.xml");
+    app().query_var = u"rahmat"_s;
+    const QString ready = app().stats_var.value();
+    for (const char* name : {"field_combo", "mode_combo", "mark_check", "sura_combo", "tree",
+                             "search_button", "arabic_text"}) {
+        auto* widget = child<QWidget>(name);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        EXPECT_EQ(row_count(), 0) << name;
+    }
+    EXPECT_EQ(app().stats_var.value(), ready);
+}
+
+TEST_F(MenuAndKeys, TabGoesThroughTheControlsInTheirOrder) {
+    app().query_entry->setFocus();
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order,
+              (QStringList{u"search_button"_s, u"reset_button"_s, u"field_combo"_s, u"mode_combo"_s,
+                           u"mark_check"_s, u"sura_combo"_s, u"tree"_s, u"copy_button"_s}));
+}
+
+TEST_F(MenuAndKeys, ButtonsRunTheirCommands) {
+    load("search.xml");
+    app().query_var = u"rahmat"_s;
+    QTest::mouseClick(child<QWidget>("search_button"), Qt::LeftButton);
+    EXPECT_EQ(row_count(), 4);
+    QTest::mouseClick(child<QWidget>("copy_button"), Qt::LeftButton);
+    EXPECT_TRUE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+    QTest::mouseClick(child<QWidget>("reset_button"), Qt::LeftButton);
+    EXPECT_EQ(row_count(), 0);
+    EXPECT_TRUE(dialogs().shown.empty());
+}
+
+TEST_F(MenuAndKeys, ChangingASettingWritesTheStateAndStartsNoSearch) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    const QString stats = app().stats_var.value();
+    const QString detail = app().detail_title->text();
+
+    child<QComboBox>("field_combo")->setCurrentIndex(1);
+    child<QComboBox>("mode_combo")->setCurrentIndex(1);
+    QTest::mouseClick(app().mark_check, Qt::LeftButton, {},
+                      QPoint(5, app().mark_check->height() / 2));
+    app().sura_combo->setCurrentIndex(3);
+
+    EXPECT_EQ(app().field_var.value(), u"Arab"_s);
+    EXPECT_EQ(app().match_var.value(), u"Mengandung teks"_s);
+    EXPECT_FALSE(app().ignore_marks_var.value());
+    EXPECT_EQ(app().sura_var.value(), u"0. Nol"_s);
+    EXPECT_EQ(row_count(), 4);
+    EXPECT_EQ(app().stats_var.value(), stats);
+    EXPECT_EQ(app().detail_title->text(), detail);
+
+    // Setting the state moves the widgets.
+    app().field_var = u"Indonesia"_s;
+    app().ignore_marks_var = true;
+    EXPECT_EQ(child<QComboBox>("field_combo")->currentText(), u"Indonesia"_s);
+    EXPECT_TRUE(app().mark_check->isChecked());
+}
+
+} // namespace
+} // namespace tavrilo::gui_test

@@ -1,0 +1,250 @@
+// The search command: its guards, its settings and its two lines.
+
+#include "search_window/text_area.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+namespace {
+
+using Search = WindowTest;
+
+// The hits as "sura:aya arabic/indonesian", in their order.
+QStringList hit_list(const TavriloApp& app) {
+    QStringList hits;
+    for (const SearchHit& hit : app.current_hits) {
+        hits << QString::number(hit.record->sura_index) % u':' %
+                    QString::number(hit.record->aya_index) % u' ' %
+                    QString::number(hit.arabic_count) % u'/' % QString::number(hit.indonesia_count);
+    }
+    return hits;
+}
+
+TEST_F(Search, WithoutDataOnlyWarns) {
+    for (const QString& query : {QString(), u"rahmat"_s}) {
+        dialogs().shown.clear();
+        app().query_var = query;
+        app().search();
+        EXPECT_EQ(boxes(), QStringList{u"warning|Tavrilo ID|Data XML belum dimuat."_s});
+    }
+    EXPECT_EQ(row_count(), 0);
+    EXPECT_EQ(app().stats_var.value(), QString());
+    EXPECT_EQ(app().status_var.value(), u"Memuat data Al-Qur'an..."_s);
+    EXPECT_EQ(app().detail_title->text(), u"Detail ayat"_s);
+}
+
+TEST_F(Search, BlankQueryAsksForOneThenFocusesTheEntry) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    const QStringList hits = hit_list(app());
+    const QString stats = app().stats_var.value();
+    app().tree->setFocus();
+    bool focus_moved_before_closing = true;
+    dialogs().while_open = [&](const ShownDialog&) {
+        focus_moved_before_closing = has_keyboard_focus(app().query_entry);
+    };
+
+    search_for(u" \t "_s);
+
+    EXPECT_EQ(boxes(),
+              QStringList{u"information|Tavrilo ID|Masukkan kata atau frasa yang akan dicari."_s});
+    EXPECT_FALSE(focus_moved_before_closing);
+    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
+    EXPECT_EQ(app().query_entry->text(), u" \t "_s);
+    EXPECT_EQ(hit_list(app()), hits);
+    EXPECT_EQ(app().stats_var.value(), stats);
+}
+
+TEST_F(Search, PunctuationOnlyFindsNothingWithoutABox) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    search_for(u"?!"_s);
+    EXPECT_TRUE(dialogs().shown.empty());
+    EXPECT_EQ(row_count(), 0);
+    EXPECT_EQ(app().detail_title->text(), u"Detail ayat"_s);
+    EXPECT_EQ(app().translation_text->toPlainText(), u"Tidak ada hasil."_s);
+    EXPECT_EQ(app().stats_var.value(), u"Hasil \"?!\": 0 ayat cocok | 0 kemunculan Arab | 0 "
+                                       u"kemunculan Indonesia | total 0 kemunculan"_s);
+}
+
+struct SettingsCase {
+    const char* label;
+    QStringView query;
+    QStringView field;
+    QStringView mode;
+    bool ignore_marks;
+    QStringView sura;
+    QStringList hits;
+};
+
+// ٱلرَّحْمَٰنِ as the fixture writes it, with its marks, and bare.
+constexpr char16_t MARKED[] = u"ٱلرَّحْمَٰنِ";
+constexpr char16_t BARE[] = u"الرحمن";
+constexpr char16_t WHOLE[] = u"Kata/Frasa utuh";
+constexpr char16_t CONTAINS[] = u"Mengandung teks";
+constexpr char16_t ALL[] = u"Semua Surah";
+
+const SettingsCase SETTINGS_CASES[] = {
+    {"whole words on both sides",
+     u"rahmat",
+     u"Semua",
+     WHOLE,
+     true,
+     ALL,
+     {u"1:2 0/1"_s, u"2:1 0/2"_s, u"0:1 0/1"_s, u"2:7 0/1"_s}},
+    {"containment inside words",
+     u"rahmat",
+     u"Semua",
+     CONTAINS,
+     true,
+     ALL,
+     {u"1:2 0/1"_s, u"2:1 0/2"_s, u"2:2 0/1"_s, u"0:1 0/1"_s, u"2:7 0/1"_s}},
+    {"Latin query on the Arabic side", u"rahmat", u"Arab", WHOLE, true, ALL, {}},
+    {"marks do not matter in Indonesian",
+     u"rahmat",
+     u"Indonesia",
+     CONTAINS,
+     false,
+     ALL,
+     {u"1:2 0/1"_s, u"2:1 0/2"_s, u"2:2 0/1"_s, u"0:1 0/1"_s, u"2:7 0/1"_s}},
+    {"marked query, marks ignored",
+     MARKED,
+     u"Arab",
+     WHOLE,
+     true,
+     ALL,
+     {u"1:1 1/0"_s, u"1:2 1/0"_s, u"2:1 2/0"_s, u"0:1 1/0"_s}},
+    {"bare query, marks ignored",
+     BARE,
+     u"Arab",
+     WHOLE,
+     true,
+     ALL,
+     {u"1:1 1/0"_s, u"1:2 1/0"_s, u"2:1 2/0"_s, u"0:1 1/0"_s}},
+    {"Arabic query with both sides",
+     MARKED,
+     u"Semua",
+     WHOLE,
+     true,
+     ALL,
+     {u"1:1 1/0"_s, u"1:2 1/0"_s, u"2:1 2/0"_s, u"0:1 1/0"_s}},
+    {"marked query, marks kept",
+     MARKED,
+     u"Arab",
+     WHOLE,
+     false,
+     ALL,
+     {u"1:1 1/0"_s, u"1:2 1/0"_s, u"0:1 1/0"_s}},
+    {"bare query, marks kept", BARE, u"Arab", WHOLE, false, ALL, {u"2:1 2/0"_s}},
+    {"the bismillah is not searched", u"بسم", u"Arab", WHOLE, true, ALL, {u"1:1 1/0"_s}},
+    {"sura 0 is a real filter", u"rahmat", u"Semua", WHOLE, true, u"0. Nol", {u"0:1 0/1"_s}},
+    {"a shared index covers both suras",
+     u"rahmat",
+     u"Semua",
+     WHOLE,
+     true,
+     u"2. Al-Baqarah",
+     {u"2:1 0/2"_s, u"2:7 0/1"_s}},
+    {"low line on the Arabic side", u"_", u"Arab", WHOLE, true, ALL, {}},
+    {"case is folded on the Indonesian side",
+     u"ALLAH",
+     u"Indonesia",
+     WHOLE,
+     true,
+     ALL,
+     {u"1:1 0/1"_s, u"2:7 0/1"_s}},
+};
+
+TEST_F(Search, SettingsChooseSidesModeMarksAndSura) {
+    load("search.xml");
+    for (const SettingsCase& test : SETTINGS_CASES) {
+        SCOPED_TRACE(test.label);
+        app().field_var = test.field.toString();
+        app().match_var = test.mode.toString();
+        app().ignore_marks_var = test.ignore_marks;
+        app().sura_var = test.sura.toString();
+        search_for(test.query.toString());
+        EXPECT_TRUE(dialogs().shown.empty());
+        EXPECT_EQ(hit_list(app()), test.hits);
+        EXPECT_EQ(row_count(), test.hits.size());
+        // The search leaves every setting as it was.
+        EXPECT_EQ(app().field_var.value(), test.field.toString());
+        EXPECT_EQ(app().sura_var.value(), test.sura.toString());
+        EXPECT_EQ(app().ignore_marks_var.value(), test.ignore_marks);
+    }
+}
+
+TEST_F(Search, SuraFilterReadsTheNumberBeforeTheFirstFullStop) {
+    const struct {
+        QString choice;
+        std::optional<std::int64_t> filter;
+    } cases[] = {
+        {u"Semua Surah"_s, std::nullopt},
+        {QString(), std::nullopt},
+        {u"0. Nol"_s, 0},
+        {u"-3. Minus"_s, -3},
+        {u"12. A. B"_s, 12},
+        {u"7"_s, 7},
+        {u" ١٢ . Arab"_s, 12},
+        {u"abc. Nama"_s, std::nullopt},
+    };
+    for (const auto& test : cases) {
+        app().sura_var = test.choice;
+        EXPECT_EQ(app()._sura_filter_index(), test.filter) << test.choice.toStdString();
+    }
+}
+
+TEST_F(Search, LinesReportTheNumbersAndTheSettings) {
+    load("search.xml");
+    app().query_entry->setFocus();
+    search_for(u"  RAHMAT  "_s);
+    EXPECT_EQ(app().stats_var.value(), u"Hasil \"RAHMAT\": 4 ayat cocok | 0 kemunculan Arab | 5 "
+                                       u"kemunculan Indonesia | total 5 kemunculan"_s);
+    EXPECT_EQ(child<QLabel>("stats_label")->text(), app().stats_var.value());
+    EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Semua | Mode: Kata/Frasa "
+                                        u"utuh | Surah: Semua Surah"_s);
+    EXPECT_EQ(app().query_entry->text(), u"  RAHMAT  "_s);
+    // A search that ends normally leaves the keyboard focus where it was.
+    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
+
+    const QStringList first = hit_list(app());
+    search_for(u"  RAHMAT  "_s);
+    EXPECT_EQ(hit_list(app()), first);
+
+    app().field_var = u"Indonesia"_s;
+    app().match_var = u"Mengandung teks"_s;
+    app().sura_var = u"2. Al-Baqarah"_s;
+    search_for(u"rahmat"_s);
+    EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Indonesia | Mode: "
+                                        u"Mengandung teks | Surah: 2. Al-Baqarah"_s);
+}
+
+TEST_F(Search, LargeSumsAreGrouped) {
+    app()._load_path(bundled_data());
+    app().match_var = u"Mengandung teks"_s;
+    search_for(u"Allah"_s);
+    static const QRegularExpression grouped_line(
+        uR"(^Hasil "Allah": (\d{1,3}(,\d{3})+) ayat cocok \| 0 kemunculan Arab \| (\d{1,3}(,\d{3})+) kemunculan Indonesia \| total \3 kemunculan$)"_s);
+    EXPECT_TRUE(grouped_line.match(app().stats_var.value()).hasMatch())
+        << app().stats_var.value().toStdString();
+    EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Semua | Mode: Mengandung "
+                                        u"teks | Surah: Semua Surah"_s);
+}
+
+TEST_F(Search, SearchAfterAnotherLoadUsesTheNewData) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    load("other_name.xml");
+    search_for(u"rahmat"_s);
+    EXPECT_EQ(hit_list(app()), QStringList{u"1:1 0/1"_s});
+    EXPECT_EQ(row_cells(0)[1], u"1. Pembukaan"_s);
+}
+
+} // namespace
+} // namespace tavrilo::gui_test

@@ -1,0 +1,190 @@
+// The results table as built: columns, the resize rule, headings, scroll
+// bars; and the two text areas.
+
+#include "search_window/results_table.h"
+#include "search_window/tavrilo_app.h"
+#include "search_window/text_area.h"
+#include "window_fixture.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+namespace {
+
+using Table = WindowTest;
+
+QList<int> widths(const QTreeWidget* tree) {
+    QList<int> result;
+    for (int i = 0; i < tree->header()->count(); ++i) {
+        result << tree->header()->sectionSize(i);
+    }
+    return result;
+}
+
+int total(const QList<int>& values) {
+    int sum = 0;
+    for (int value : values) {
+        sum += value;
+    }
+    return sum;
+}
+
+TEST_F(Table, HasSixColumnsWithHeadingsAndNoHierarchy) {
+    QTreeWidget* tree = app().tree;
+    ASSERT_EQ(tree->columnCount(), 6);
+    QStringList headings;
+    for (int i = 0; i < 6; ++i) {
+        headings << tree->headerItem()->text(i);
+    }
+    EXPECT_EQ(headings, (QStringList{u"No."_s, u"Surah"_s, u"Ayat"_s, u"Hit Arab"_s, u"Hit ID"_s,
+                                     u"Terjemahan Indonesia (ringkas)"_s}));
+    EXPECT_EQ(column_of("no"), 0);
+    EXPECT_EQ(column_of("translation"), 5);
+    EXPECT_FALSE(tree->rootIsDecorated());
+    EXPECT_EQ(tree->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(tree->isSortingEnabled());
+    EXPECT_FALSE(tree->header()->sectionsClickable());
+    EXPECT_EQ(tree->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(child<QScrollBar>("tree_vscroll")->isVisible());
+    EXPECT_TRUE(child<QScrollBar>("tree_hscroll")->isVisible());
+}
+
+TEST_F(Table, StretchingColumnsFillTheWidth) {
+    QTreeWidget* tree = app().tree;
+    const QList<int> start = widths(tree);
+    // The fixed columns keep their widths; sura and translation take up
+    // the rest of the viewport between them.
+    EXPECT_EQ(start[0], 55);
+    EXPECT_EQ(start[2], 60);
+    EXPECT_EQ(start[3], 80);
+    EXPECT_EQ(start[4], 80);
+    EXPECT_EQ(total(start), tree->viewport()->width());
+    for (int i = 0; i < tree->header()->count(); ++i) {
+        EXPECT_EQ(tree->header()->sectionResizeMode(i), QHeaderView::Interactive);
+    }
+
+    app().resize(app().width() + 200, app().height());
+    QCoreApplication::processEvents();
+    const QList<int> wider = widths(tree);
+    EXPECT_EQ(wider[1], start[1] + 100);
+    EXPECT_EQ(wider[5], start[5] + 100);
+    EXPECT_EQ(wider[0], 55);
+    EXPECT_EQ(total(wider), tree->viewport()->width());
+
+    app().resize(app().width() - 200, app().height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widths(tree), start);
+}
+
+TEST_F(Table, DraggedEdgeIsTakenUpByTheStretchingColumnsToItsRight) {
+    QHeaderView* header = app().tree->header();
+    const QList<int> start = widths(app().tree);
+
+    header->resizeSection(0, 105); // the user widens "No." by 50
+    QList<int> now = widths(app().tree);
+    EXPECT_EQ(now[0], 105);
+    EXPECT_EQ(now[1], start[1] - 25);
+    EXPECT_EQ(now[5], start[5] - 25);
+    EXPECT_EQ(total(now), total(start));
+
+    header->resizeSection(1, now[1] + 40); // wider sura: only translation is right of it
+    EXPECT_EQ(widths(app().tree)[5], now[5] - 40);
+}
+
+TEST_F(Table, NoColumnGoesBelowItsMinimumWidth) {
+    QHeaderView* header = app().tree->header();
+    constexpr int MINIMUM[] = {45, 140, 50, 70, 70, 300};
+    for (int i = 0; i < 6; ++i) {
+        header->resizeSection(i, 10);
+        EXPECT_EQ(header->sectionSize(i), MINIMUM[i]) << "column " << i;
+    }
+    // Widening a fixed column as far as it goes leaves the stretching
+    // columns at their minimum widths; the table then scrolls sideways.
+    header->resizeSection(0, 2000);
+    EXPECT_EQ(header->sectionSize(1), 140);
+    EXPECT_EQ(header->sectionSize(5), 300);
+}
+
+TEST_F(Table, ClickingAHeadingNeitherSortsNorSelects) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    ASSERT_EQ(selected_identifier(), u"0"_s);
+    const QString first_sura = row_cells(0)[1];
+    QHeaderView* header = app().tree->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    EXPECT_EQ(row_cells(0)[1], first_sura);
+    EXPECT_EQ(selected_identifier(), u"0"_s);
+}
+
+TEST_F(Table, TextAreasAreReadOnlyWrappingAndPadded) {
+    for (TextArea* area : {app().arabic_text, app().translation_text}) {
+        EXPECT_TRUE(area->isReadOnly());
+        EXPECT_EQ(area->lineWrapMode(), QTextEdit::WidgetWidth);
+        EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
+        // 12 px left and right, 10 px above and below the text.
+        const QRect inside = area->contentsRect();
+        const QRect text = area->viewport()->geometry();
+        EXPECT_EQ(text.left() - inside.left(), 12);
+        EXPECT_EQ(inside.right() - text.right(), 12);
+        EXPECT_EQ(text.top() - inside.top(), 10);
+        EXPECT_EQ(inside.bottom() - text.bottom(), 10);
+    }
+}
+
+TEST_F(Table, TextAreaHeightsCountLinesOfTheirOwnFont) {
+    const auto natural_text_height = [](const TextArea* area) {
+        return area->sizeHint().height() - 20 - 2 * area->frameWidth();
+    };
+    EXPECT_EQ(natural_text_height(app().arabic_text),
+              4 * QFontMetrics(app().arabic_text->font()).lineSpacing());
+    EXPECT_EQ(natural_text_height(app().translation_text),
+              5 * QFontMetrics(app().translation_text->font()).lineSpacing());
+
+    // A font that a style sheet sets later is taken up.
+    app().translation_text->setStyleSheet(u"font-size: 22pt;"_s);
+    app().translation_text->ensurePolished();
+    EXPECT_EQ(app().translation_text->font().pointSize(), 22);
+    EXPECT_EQ(natural_text_height(app().translation_text),
+              5 * QFontMetrics(app().translation_text->font()).lineSpacing());
+}
+
+TEST_F(Table, TypingIntoATextAreaChangesNothing) {
+    TavriloApp::_set_text(app().translation_text, u"isi tetap"_s);
+    app().translation_text->setFocus();
+    QTest::keyClicks(app().translation_text, u"abc"_s);
+    QTest::keyClick(app().translation_text, Qt::Key_Backspace);
+    QTest::keyClick(app().translation_text, Qt::Key_Delete);
+    EXPECT_EQ(app().translation_text->toPlainText(), u"isi tetap"_s);
+    EXPECT_TRUE(app().translation_text->isReadOnly());
+}
+
+Qt::Alignment alignment_of_block(const QTextEdit* area, int block) {
+    return area->document()->findBlockByNumber(block).blockFormat().alignment();
+}
+
+TEST_F(Table, RtlTagRightJustifiesTheWholeTextAndEndsWithIt) {
+    TavriloApp::_set_text(app().arabic_text, u"بِسۡمِ\nٱلرَّحۡمَٰنِ"_s, u"rtl"_s);
+    ASSERT_EQ(app().arabic_text->document()->blockCount(), 2);
+    for (int block = 0; block < 2; ++block) {
+        EXPECT_EQ(alignment_of_block(app().arabic_text, block), Qt::AlignRight | Qt::AlignAbsolute);
+    }
+    EXPECT_TRUE(app().arabic_text->isReadOnly());
+
+    // Text written without the tag is not right-justified.
+    TavriloApp::_set_text(app().arabic_text, u"latin"_s);
+    EXPECT_FALSE(alignment_of_block(app().arabic_text, 0) & Qt::AlignRight);
+    EXPECT_EQ(app().arabic_text->toPlainText(), u"latin"_s);
+}
+
+} // namespace
+} // namespace tavrilo::gui_test

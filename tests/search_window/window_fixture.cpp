@@ -1,0 +1,128 @@
+#include "window_fixture.h"
+
+#include "search_window/text_area.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+
+namespace {
+
+QString kind_name(DialogKind kind) {
+    switch (kind) {
+    case DialogKind::information:
+        return u"information"_s;
+    case DialogKind::warning:
+        return u"warning"_s;
+    case DialogKind::error:
+        return u"error"_s;
+    case DialogKind::open_file:
+        return u"open_file"_s;
+    case DialogKind::save_file:
+        return u"save_file"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+QString fixture(const char* name) {
+    return QStringLiteral(TAVRILO_TEST_DATA_DIR "/search_window/") + QString::fromUtf8(name);
+}
+
+QString bundled_data() {
+    return QStringLiteral(TAVRILO_BUNDLED_DATA_FILE);
+}
+
+ScriptedWindow::ScriptedWindow() {
+    auto owned = std::make_unique<ScriptedDialogs>();
+    dialogs = owned.get();
+    window = std::make_unique<TavriloApp>(std::move(owned));
+}
+
+void ScriptedWindow::stop_autoload() {
+    window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
+}
+
+void ScriptedWindow::show_active() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void ScriptedWindow::run_autoload() {
+    auto* timer = window->findChild<QTimer*>(u"autoload_timer"_s);
+    ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
+}
+
+WorkingDirectory::WorkingDirectory()
+    : previous(QDir::currentPath()) {
+    EXPECT_TRUE(dir.isValid());
+    QDir::setCurrent(dir.path());
+}
+
+WorkingDirectory::~WorkingDirectory() {
+    QDir::setCurrent(previous);
+}
+
+void WindowTest::SetUp() {
+    scripted.stop_autoload();
+    scripted.show_active();
+}
+
+void WindowTest::load(const char* fixture_name) {
+    const std::size_t before = dialogs().shown.size();
+    app()._load_path(fixture(fixture_name));
+    ASSERT_EQ(dialogs().shown.size(), before) << "loading " << fixture_name << " failed";
+}
+
+void WindowTest::search_for(const QString& query) {
+    app().query_var = query;
+    app().search();
+}
+
+int WindowTest::row_count() const {
+    return app().tree->topLevelItemCount();
+}
+
+QStringList WindowTest::row_cells(int row) const {
+    QStringList cells;
+    const QTreeWidgetItem* item = app().tree->topLevelItem(row);
+    for (int column = 0; column < app().tree->columnCount(); ++column) {
+        cells << item->text(column);
+    }
+    return cells;
+}
+
+QString WindowTest::selected_identifier() const {
+    const QList<QTreeWidgetItem*> selected = app().tree->selectedItems();
+    return selected.size() == 1 ? selected.front()->data(0, Qt::UserRole).toString() : QString();
+}
+
+QStringList WindowTest::boxes() const {
+    QStringList texts;
+    for (const ShownDialog& shown : dialogs().shown) {
+        texts << kind_name(shown.kind) % u'|' % shown.title % u'|' % shown.text;
+    }
+    return texts;
+}
+
+QStringList entries_of(const QComboBox* chooser) {
+    QStringList entries;
+    for (int i = 0; i < chooser->count(); ++i) {
+        entries << chooser->itemText(i);
+    }
+    return entries;
+}
+
+bool has_keyboard_focus(const QWidget* widget) {
+    return QApplication::focusWidget() == widget;
+}
+
+} // namespace tavrilo::gui_test
