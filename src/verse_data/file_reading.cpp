@@ -38,14 +38,26 @@ private:
 } // namespace
 
 std::string read_whole_file(const std::filesystem::path& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK keeps a named pipe from blocking the open until a writer
+    // comes; it changes nothing for a regular file.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         fail("Tidak dapat membuka", path, errno);
     }
 
-    std::string content;
     struct stat info {};
-    if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (::fstat(file.get(), &info) != 0) {
+        fail("Tidak dapat membaca", path, errno);
+    }
+    // A pipe or a device may never end (/dev/zero) or never answer; only a
+    // regular file is read. A directory is left to read(), which describes
+    // it as one.
+    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        throw DataError("Tidak dapat membaca " + path.string() + ": bukan file biasa");
+    }
+
+    std::string content;
+    if (info.st_size > 0) {
         content.reserve(static_cast<std::size_t>(info.st_size));
     }
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for a bounded time, keeping its corpus between runs.
+#   fuzz/run_fuzzers.sh [BUILD_DIR] [SECONDS]
+# Findings go to BUILD_DIR/artifacts/<target>/, the full output to
+# BUILD_DIR/logs/<target>.log. Exits non-zero when any target found something.
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-fuzz}
+seconds=${2:-60}
+failed=()
+
+run_target() {
+  local name=$1 dict=$2 max_len=$3
+  shift 3
+  local corpus=$build/corpus/$name artifacts=$build/artifacts/$name log=$build/logs/$name.log
+  mkdir -p "$corpus" "$artifacts" "$build/logs"
+  echo "== $name: ${seconds} s"
+  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$max_len" -dict="$dict" -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$corpus" "$@" >"$log" 2>&1
+  local status=$?
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1
+  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log"
+  if [ $status -ne 0 ]; then
+    echo "$name found a fault (exit $status); see $log and $artifacts/"
+    failed+=("$name")
+  fi
+}
+
+run_target fuzz_quran_xml "$root/fuzz/quran_xml.dict" 65536 "$root/tests/data"
+run_target fuzz_text_matching "$root/fuzz/text_matching.dict" 4096 \
+  "$root/tests/data/reliability/text_seeds"
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "Findings: ${failed[*]}"
+  exit 1
+fi

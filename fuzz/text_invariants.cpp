@@ -1,0 +1,273 @@
+#include "text_invariants.h"
+
+#include "text_matching/normal_forms.h"
+#include "text_matching/occurrences.h"
+#include "text_matching/plain_forms.h"
+#include "text_matching/verse_search.h"
+#include "text_matching/whitespace.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace tavrilo::fuzz {
+
+namespace {
+
+struct Utf8Scan {
+    bool valid = true;
+    std::size_t code_points = 0;
+};
+
+Utf8Scan scan_utf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    Utf8Scan scan;
+    std::int32_t i = 0;
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            scan.valid = false;
+            return scan;
+        }
+        ++scan.code_points;
+    }
+    return scan;
+}
+
+bool is_alphanumeric(UChar32 c) {
+    return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+bool is_word_character(UChar32 c) {
+    return c == U'_' || is_alphanumeric(c);
+}
+
+std::string code_point_name(UChar32 c) {
+    std::array<char, 16> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "U+%04X", static_cast<unsigned>(c));
+    return buffer.data();
+}
+
+// Checks the shape every normal form has: well-formed UTF-8, tokens of the
+// admitted characters, one U+0020 between them and none at either end.
+std::optional<std::string> broken_shape(std::string_view form, const std::string& name,
+                                        bool (*admitted)(UChar32)) {
+    if (!scan_utf8(form).valid) {
+        return name + " gives ill-formed UTF-8";
+    }
+    if (!form.empty() && (form.front() == ' ' || form.back() == ' ')) {
+        return name + " gives a space at one end";
+    }
+    if (form.find("  ") != std::string_view::npos) {
+        return name + " gives two spaces in a row";
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(form.data());
+    const auto length = static_cast<std::int32_t>(form.size());
+    std::int32_t i = 0;
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c != U' ' && !admitted(c)) {
+            return name + " keeps " + code_point_name(c) + " in a token";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> broken_counts(std::string_view haystack, std::string_view needle,
+                                         const std::string& name) {
+    const std::size_t haystack_tokens = split_tokens(haystack).size();
+    const std::size_t whole = count_token_sequence(haystack, needle);
+    if (whole > haystack_tokens) {
+        return name + ": count_token_sequence gives more matches than the haystack has tokens";
+    }
+    if (count_occurrences(haystack, needle, true) != whole) {
+        return name + ": whole-word count_occurrences differs from count_token_sequence";
+    }
+    const std::size_t contained = count_occurrences(haystack, needle, false);
+    if (needle.empty()) {
+        if (contained != 0) {
+            return name + ": an empty needle is counted";
+        }
+    } else {
+        // Bytes that are not UTF-8 have no agreed code point count; the
+        // bound is checked only where both texts are well formed.
+        const Utf8Scan haystack_scan = scan_utf8(haystack);
+        const Utf8Scan needle_scan = scan_utf8(needle);
+        if (haystack_scan.valid && needle_scan.valid &&
+            contained > haystack_scan.code_points / needle_scan.code_points) {
+            return name + ": containment count exceeds what the haystack can hold";
+        }
+    }
+    if (!haystack.empty() && count_occurrences(haystack, haystack, false) != 1) {
+        return name + ": a text does not contain itself exactly once";
+    }
+    if (haystack_tokens > 0 && count_token_sequence(haystack, haystack) != 1) {
+        return name + ": a text's tokens do not occur exactly once in it";
+    }
+    return std::nullopt;
+}
+
+// The search's own counter, which relies on the texts being normal forms,
+// must agree with the general one on them.
+std::optional<std::string> broken_normal_form_counts(std::string_view haystack,
+                                                     std::string_view needle,
+                                                     const std::string& name) {
+    if (auto broken = broken_counts(haystack, needle, name)) {
+        return broken;
+    }
+    for (const bool whole_word : {true, false}) {
+        if (count_in_normal_forms(haystack, needle, whole_word) !=
+            count_occurrences(haystack, needle, whole_word)) {
+            return name + ": count_in_normal_forms differs from count_occurrences" +
+                   (whole_word ? " in whole-word mode" : " in containment mode");
+        }
+    }
+    return std::nullopt;
+}
+
+struct NormalForms {
+    std::string arabic_bare;   // marks ignored
+    std::string arabic_marked; // marks kept
+    std::string indonesian;
+};
+
+// The fast normal forms against their plain composition of ICU calls, and
+// the forms written into a buffer that still holds an earlier text, as the
+// search reuses its buffers.
+std::optional<std::string> broken_fast_paths(std::string_view text, const NormalForms& forms) {
+    if (strip_marks(text) != detail::strip_marks_plain(text)) {
+        return std::string("strip_marks differs from strip_marks_plain");
+    }
+    if (forms.arabic_bare != detail::normalize_arabic_plain(text, true)) {
+        return std::string("normalize_arabic(marks ignored) differs from its plain form");
+    }
+    if (forms.arabic_marked != detail::normalize_arabic_plain(text, false)) {
+        return std::string("normalize_arabic(marks kept) differs from its plain form");
+    }
+    if (forms.indonesian != detail::normalize_indonesian_plain(text)) {
+        return std::string("normalize_indonesian differs from its plain form");
+    }
+    std::string reused = forms.indonesian + " sisa teks sebelumnya";
+    normalize_arabic_into(text, true, reused);
+    if (reused != forms.arabic_bare) {
+        return std::string("normalize_arabic_into keeps part of the buffer's earlier text");
+    }
+    reused += " sisa teks sebelumnya";
+    normalize_indonesian_into(text, reused);
+    if (reused != forms.indonesian) {
+        return std::string("normalize_indonesian_into keeps part of the buffer's earlier text");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> broken_forms(std::string_view text, NormalForms& forms) {
+    forms.arabic_bare = normalize_arabic(text, true);
+    forms.arabic_marked = normalize_arabic(text, false);
+    forms.indonesian = normalize_indonesian(text);
+    if (auto broken = broken_fast_paths(text, forms)) {
+        return broken;
+    }
+    if (auto broken =
+            broken_shape(forms.arabic_bare, "normalize_arabic(marks ignored)", is_alphanumeric)) {
+        return broken;
+    }
+    if (auto broken =
+            broken_shape(forms.arabic_marked, "normalize_arabic(marks kept)", is_alphanumeric)) {
+        return broken;
+    }
+    if (auto broken = broken_shape(forms.indonesian, "normalize_indonesian", is_word_character)) {
+        return broken;
+    }
+    if (normalize_arabic(forms.arabic_bare, true) != forms.arabic_bare) {
+        return std::string("normalize_arabic(marks ignored) changes its own result");
+    }
+    if (normalize_arabic(forms.arabic_marked, false) != forms.arabic_marked) {
+        return std::string("normalize_arabic(marks kept) changes its own result");
+    }
+    if (normalize_indonesian(forms.indonesian) != forms.indonesian) {
+        return std::string("normalize_indonesian changes its own result");
+    }
+    return std::nullopt;
+}
+
+// The search over one verse that holds the haystack on both sides gives the
+// counts of the normal forms, and a hit exactly when one of them is above 0.
+std::optional<std::string> broken_search(const TextPair& pair) {
+    const std::string haystack(pair.haystack);
+    const auto records = std::make_shared<const RecordList>(RecordList{{
+        .sura_index = 1,
+        .sura_name = {},
+        .aya_index = 1,
+        .arabic = haystack,
+        .translation = haystack,
+        .bismillah = {},
+    }});
+    const std::string_view query = trim(pair.needle);
+    for (const bool whole_word : {true, false}) {
+        for (const bool ignore_marks : {true, false}) {
+            const HitList hits = find_hits(records, {.raw_query = query,
+                                                     .sides = {},
+                                                     .whole_word = whole_word,
+                                                     .ignore_marks = ignore_marks,
+                                                     .sura_filter = std::nullopt});
+            const std::size_t arabic =
+                count_occurrences(normalize_arabic(haystack, ignore_marks),
+                                  normalize_arabic(query, ignore_marks), whole_word);
+            const std::size_t indonesian = count_occurrences(
+                normalize_indonesian(haystack), normalize_indonesian(query), whole_word);
+            const bool right = arabic + indonesian == 0
+                                   ? hits.empty()
+                                   : hits.size() == 1 && hits[0].arabic_count == arabic &&
+                                         hits[0].indonesia_count == indonesian;
+            if (!right) {
+                return std::string("find_hits disagrees with the counts of the normal forms");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TextPair split_text_input(std::string_view input) {
+    const std::size_t nul = input.find('\0');
+    if (nul == std::string_view::npos) {
+        return {input, input};
+    }
+    return {input.substr(0, nul), input.substr(nul + 1)};
+}
+
+std::optional<std::string> broken_text_invariant(const TextPair& pair) {
+    if (auto broken = broken_counts(pair.haystack, pair.needle, "raw texts")) {
+        return broken;
+    }
+    NormalForms haystack;
+    NormalForms needle;
+    if (auto broken = broken_forms(pair.haystack, haystack)) {
+        return "haystack: " + *broken;
+    }
+    if (auto broken = broken_forms(pair.needle, needle)) {
+        return "needle: " + *broken;
+    }
+    if (auto broken = broken_normal_form_counts(haystack.arabic_bare, needle.arabic_bare,
+                                                "Arabic forms, marks ignored")) {
+        return broken;
+    }
+    if (auto broken = broken_normal_form_counts(haystack.arabic_marked, needle.arabic_marked,
+                                                "Arabic forms, marks kept")) {
+        return broken;
+    }
+    if (auto broken =
+            broken_normal_form_counts(haystack.indonesian, needle.indonesian, "Indonesian forms")) {
+        return broken;
+    }
+    return broken_search(pair);
+}
+
+} // namespace tavrilo::fuzz

@@ -1,0 +1,108 @@
+// Under the window: after a good file, every broken one is reported in an
+// error box and nothing else changes; the earlier verses stay searchable.
+#include "fixture_paths.h"
+#include "search_window/window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+namespace {
+
+using gui_test::DialogKind;
+using gui_test::has_keyboard_focus;
+
+QString fixture_path(std::string_view name) {
+    return QString::fromStdString(testing::reliability_fixture(name).string());
+}
+
+// Everything a failed load must leave as it was.
+struct WindowSnapshot {
+    const RecordList* records;
+    QStringList sura_entries;
+    QString sura_var;
+    QString status_var;
+    QString stats_var;
+    QString query_var;
+    std::size_t hits;
+    int rows;
+    QString detail_title;
+
+    explicit WindowSnapshot(const TavriloApp& window)
+        : records(window.records.get())
+        , sura_entries(gui_test::entries_of(window.sura_combo))
+        , sura_var(window.sura_var.value())
+        , status_var(window.status_var.value())
+        , stats_var(window.stats_var.value())
+        , query_var(window.query_var.value())
+        , hits(window.current_hits.size())
+        , rows(window.tree->topLevelItemCount())
+        , detail_title(window.detail_title->text()) {}
+    bool operator==(const WindowSnapshot&) const = default;
+};
+
+class FailedLoadWindow : public gui_test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        app()._load_path(fixture_path("good.xml"));
+        ASSERT_TRUE(dialogs().shown.empty());
+        ASSERT_EQ(app().records->size(), 3U);
+        search_for(u"Allah"_s);
+        ASSERT_EQ(app().current_hits.size(), 2U);
+        // Something other than the query entry holds the focus, so that a
+        // load that moved it would show.
+        app().tree->setFocus();
+        ASSERT_TRUE(has_keyboard_focus(app().tree));
+    }
+};
+
+struct BadLoad {
+    const char* name; // "" names the fixture folder itself
+    const char* description;
+};
+
+TEST_F(FailedLoadWindow, ErrorBoxAndNothingElseChanges) {
+    const QString first_line = u"Gagal membaca XML:\n"_s;
+    for (const BadLoad& bad : {
+             BadLoad{"empty.xml", "no element found"},
+             BadLoad{"truncated_in_tag.xml", "unclosed token"},
+             BadLoad{"truncated_mid_character.xml", "partial character"},
+             BadLoad{"truncated_after_element.xml", "no element found"},
+             BadLoad{"garbage.bin", "not well-formed (invalid token)"},
+             BadLoad{"billion_laughs.xml", "limit on input amplification factor"},
+             BadLoad{"external_entity_attribute.xml", "reference to external entity"},
+             BadLoad{"missing.xml", "missing.xml"},
+             BadLoad{"", "reliability"},
+         }) {
+        SCOPED_TRACE(bad.name);
+        const WindowSnapshot before(app());
+        dialogs().shown.clear();
+        app()._load_path(fixture_path(bad.name));
+
+        ASSERT_EQ(dialogs().shown.size(), 1U);
+        const gui_test::ShownDialog& box = dialogs().shown[0];
+        EXPECT_EQ(box.kind, DialogKind::error);
+        EXPECT_EQ(box.title, u"Tavrilo ID"_s);
+        EXPECT_TRUE(box.text.startsWith(first_line)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.mid(first_line.size()).contains(QString::fromUtf8(bad.description)))
+            << box.text.toStdString();
+        EXPECT_TRUE(WindowSnapshot(app()) == before);
+        EXPECT_TRUE(has_keyboard_focus(app().tree));
+    }
+
+    dialogs().shown.clear();
+    app().search();
+    EXPECT_TRUE(dialogs().shown.empty());
+    ASSERT_EQ(app().current_hits.size(), 2U);
+    EXPECT_EQ(app().current_hits[0].record->translation,
+              "Dengan nama Allah Yang Maha Pengasih, Maha Penyayang");
+    EXPECT_EQ(app().current_hits[1].record->aya_index, 2);
+}
+
+} // namespace
+} // namespace tavrilo
