@@ -196,7 +196,7 @@ std::string_view help_text() {
            "                    di tempat yang sama seperti oleh jendela)\n"
            "  --field BIDANG    semua, arab atau indonesia (bawaan: semua)\n"
            "  --contains        cocokkan teks yang terkandung, bukan kata/frasa utuh\n"
-           "  --keep-marks      jangan abaikan harakat dan tanda baca Arab\n"
+           "  --keep-marks      jangan abaikan harakat/tanda Utsmani\n"
            "  --sura N          hanya surah bernomor N\n"
            "  --normal-forms    hanya cetak bentuk normal Arab dan Indonesia dari\n"
            "                    kata kunci, satu per baris, tanpa membaca data\n"
