@@ -6,6 +6,7 @@
 #include "text_matching/normal_forms.h"
 #include "text_matching/verse_search.h"
 #include "verse_data/app_info.h"
+#include "verse_data/hit_texts.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 
@@ -116,8 +117,8 @@ int run(const cli::Options& options) {
     if (options.csv) {
         print_csv(options, hits);
     } else {
-        write_stdout(cli::format_hit_table(hits) + '\n' +
-                     cli::format_statistics(options.query, hits) + '\n');
+        write_stdout(cli::format_hit_table(hits) + '\n' + search_statistics(options.query, hits) +
+                     '\n');
     }
     return hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }

@@ -2,6 +2,7 @@
 
 #include "search_window/column_fit.h"
 #include "search_window/window_texts.h"
+#include "verse_data/hit_texts.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -12,8 +13,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <algorithm>
-#include <cstdint>
-#include <unicode/utf8.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -21,16 +20,6 @@ using namespace Qt::StringLiterals;
 namespace tavrilo {
 
 namespace {
-
-// The length in bytes of the first `count` code points of `text`, or of the
-// whole text when it is shorter.
-std::size_t prefix_bytes(std::string_view text, std::size_t count) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t offset = 0;
-    U8_FWD_N(bytes, offset, length, static_cast<std::int32_t>(count));
-    return static_cast<std::size_t>(offset);
-}
 
 // The first press of a double click has already selected the row under the
 // pointer, so the handler, which reads the selection, may run before the
@@ -60,16 +49,6 @@ int column_of(std::string_view id) {
     const auto found = std::find_if(RESULT_COLUMNS.begin(), RESULT_COLUMNS.end(),
                                     [id](const ResultColumn& column) { return column.id == id; });
     return static_cast<int>(found - RESULT_COLUMNS.begin());
-}
-
-std::string translation_preview(std::string_view translation) {
-    std::string preview(translation);
-    std::replace(preview.begin(), preview.end(), '\n', ' ');
-    if (prefix_bytes(preview, PREVIEW_LIMIT) < preview.size()) {
-        preview.resize(prefix_bytes(preview, PREVIEW_LIMIT - 3));
-        preview += "...";
-    }
-    return preview;
 }
 
 QSize ResultsTable::sizeHint() const {
@@ -132,7 +111,7 @@ QTreeWidgetItem* make_result_row(std::size_t position, const SearchHit& hit) {
     const AyaRecord& record = *hit.record;
     auto* row = new QTreeWidgetItem(QStringList{
         QString::number(position + 1),
-        sura_entry(record.sura_index, record.sura_name),
+        to_qstring(sura_entry(record.sura_index, record.sura_name)),
         QString::number(record.aya_index),
         QString::number(hit.arabic_count),
         QString::number(hit.indonesia_count),

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 
 class QEvent;
@@ -37,13 +36,6 @@ inline constexpr std::array<ResultColumn, 6> RESULT_COLUMNS{{
 
 // The position of the column with this id; the ids are those above.
 [[nodiscard]] int column_of(std::string_view id);
-
-inline constexpr std::size_t PREVIEW_LIMIT = 160;
-
-// The translation as the table shows it: each line feed becomes a space, and
-// a text longer than 160 code points keeps its first 157 and gains "...".
-// Counts code points, not bytes: 160 letters "é" (320 bytes) stay whole.
-[[nodiscard]] std::string translation_preview(std::string_view translation);
 
 // The table of search results. Its natural height is that of ten rows, so
 // that the split pane starts from a table that shows a useful part of the

@@ -2,6 +2,7 @@
 #include "search_window/window_texts.h"
 #include "text_matching/verse_search.h"
 #include "text_matching/whitespace.h"
+#include "verse_data/hit_texts.h"
 #include "verse_data/number_text.h"
 
 #include <QLineEdit>
@@ -42,17 +43,7 @@ void TavriloApp::search() {
     };
     current_hits = find_hits(records, settings);
     _populate_results();
-
-    std::size_t arabic = 0;
-    std::size_t indonesian = 0;
-    for (const SearchHit& hit : current_hits) {
-        arabic += hit.arabic_count;
-        indonesian += hit.indonesia_count;
-    }
-    stats_var = u"Hasil \"" % to_qstring(raw_query) % u"\": " % grouped_count(current_hits.size()) %
-                u" ayat cocok | " % grouped_count(arabic) % u" kemunculan Arab | " %
-                grouped_count(indonesian) % u" kemunculan Indonesia | total " %
-                grouped_count(arabic + indonesian) % u" kemunculan";
+    stats_var = to_qstring(search_statistics(raw_query, current_hits));
     status_var = u"Pencarian selesai | Bidang: " % field % u" | Mode: " % match_var.value() %
                  u" | Surah: " % sura_var.value();
 }

@@ -3,6 +3,7 @@
 #include "search_window/qt_dialogs.h"
 #include "search_window/window_texts.h"
 #include "text_matching/whitespace.h"
+#include "verse_data/hit_texts.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 
@@ -85,7 +86,7 @@ void TavriloApp::_load_path(const QString& path) {
     std::size_t translated = 0;
     for (const AyaRecord& record : *records) {
         if (seen.insert(record.sura_index).second) {
-            entries << sura_entry(record.sura_index, record.sura_name);
+            entries << to_qstring(sura_entry(record.sura_index, record.sura_name));
         }
         if (!trim(record.translation).empty()) {
             ++translated;

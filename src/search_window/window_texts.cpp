@@ -2,6 +2,8 @@
 
 #include "verse_data/number_text.h"
 
+#include <cstdint>
+
 namespace tavrilo {
 
 QString versioned_name() {
@@ -14,10 +16,6 @@ QString grouped_count(std::size_t count) {
 
 QString ready_text(std::size_t verse_count) {
     return u"Siap mencari pada " % grouped_count(verse_count) % u" ayat. Masukkan kata atau frasa.";
-}
-
-QString sura_entry(std::int64_t sura_index, std::string_view sura_name) {
-    return QString::number(sura_index) % u". " % to_qstring(sura_name);
 }
 
 } // namespace tavrilo

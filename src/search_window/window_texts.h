@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,8 +43,5 @@ inline constexpr QStringView DATA_NOTICE =
 
 // "Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."
 [[nodiscard]] QString ready_text(std::size_t verse_count);
-
-// "{sura_index}. {sura_name}", as the sura chooser and the table write a sura.
-[[nodiscard]] QString sura_entry(std::int64_t sura_index, std::string_view sura_name);
 
 } // namespace tavrilo

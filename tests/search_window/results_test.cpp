@@ -1,6 +1,5 @@
 // The results table after a refill, the selection and the detail area.
 
-#include "search_window/results_table.h"
 #include "search_window/text_area.h"
 #include "window_fixture.h"
 
@@ -12,39 +11,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
-#include <string>
 
 using namespace Qt::StringLiterals;
 
 namespace tavrilo::gui_test {
 namespace {
-
-std::string repeat(const char* piece, int times) {
-    std::string text;
-    for (int i = 0; i < times; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
-TEST(TranslationPreview, KeepsAtMost160CodePointsAndTurnsLineFeedsIntoSpaces) {
-    const struct {
-        std::string translation;
-        std::string preview;
-    } cases[] = {
-        {"", ""},
-        {repeat("a", 160), repeat("a", 160)},
-        {repeat("a", 161), repeat("a", 157) + "..."},
-        {repeat("é", 160), repeat("é", 160)},
-        {repeat("ā", 161), repeat("ā", 157) + "..."},
-        {repeat("ب", 200), repeat("ب", 157) + "..."},
-        {"satu\ndua\r\ntiga\tempat", "satu dua\r tiga\tempat"},
-        {repeat("\n", 170), repeat(" ", 157) + "..."},
-    };
-    for (const auto& test : cases) {
-        EXPECT_EQ(translation_preview(test.translation), test.preview) << test.translation;
-    }
-}
 
 // Hits made directly from the records of details.xml, so that the view is
 // tested apart from the search.

@@ -1,0 +1,62 @@
+#include "verse_data/hit_texts.h"
+
+#include "verse_data/number_text.h"
+
+#include <algorithm>
+#include <unicode/utf8.h>
+
+namespace tavrilo {
+
+namespace {
+
+constexpr std::size_t PREVIEW_LIMIT = 160;
+constexpr std::string_view ELLIPSIS = "...";
+
+// The length in bytes of the first `count` code points of `text`, or of the
+// whole text when it is shorter; a malformed sequence counts as one.
+std::size_t prefix_bytes(std::string_view text, std::size_t count) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t offset = 0;
+    U8_FWD_N(bytes, offset, length, static_cast<std::int32_t>(count));
+    return static_cast<std::size_t>(offset);
+}
+
+std::string grouped(std::size_t count) {
+    return format_grouped(static_cast<std::int64_t>(count));
+}
+
+} // namespace
+
+std::string translation_preview(std::string_view translation) {
+    std::string preview(translation);
+    std::replace(preview.begin(), preview.end(), '\n', ' ');
+    if (prefix_bytes(preview, PREVIEW_LIMIT) < preview.size()) {
+        preview.resize(prefix_bytes(preview, PREVIEW_LIMIT - ELLIPSIS.size()));
+        preview += ELLIPSIS;
+    }
+    return preview;
+}
+
+std::string sura_entry(std::int64_t sura_index, std::string_view sura_name) {
+    std::string entry = std::to_string(sura_index) + ". ";
+    entry += sura_name;
+    return entry;
+}
+
+std::string search_statistics(std::string_view raw_query, const HitList& hits) {
+    std::size_t arabic = 0;
+    std::size_t indonesian = 0;
+    for (const SearchHit& hit : hits) {
+        arabic += hit.arabic_count;
+        indonesian += hit.indonesia_count;
+    }
+    std::string line = "Hasil \"";
+    line += raw_query;
+    line += "\": " + grouped(hits.size()) + " ayat cocok | " + grouped(arabic) +
+            " kemunculan Arab | " + grouped(indonesian) + " kemunculan Indonesia | total " +
+            grouped(arabic + indonesian) + " kemunculan";
+    return line;
+}
+
+} // namespace tavrilo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "verse_data/aya_record.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrilo {
+
+// The texts about hits that the window and tavrilo-search both show.
+
+// The translation as the results table shows it: each line feed becomes a
+// space, and a text of more than 160 code points keeps its first 157 and
+// gains "...". A carriage return or tab stays. Counts code points, not
+// bytes: 160 letters "é" (320 bytes) stay whole.
+[[nodiscard]] std::string translation_preview(std::string_view translation);
+
+// "{sura_index}. {sura_name}", as the sura chooser and the table write a
+// sura: (2, "Al-Baqarah") -> "2. Al-Baqarah".
+[[nodiscard]] std::string sura_entry(std::int64_t sura_index, std::string_view sura_name);
+
+// The statistics line after a search, without a line end, all numbers
+// grouped: "Hasil \"rahmat\": 2 ayat cocok | 0 kemunculan Arab | 3 kemunculan
+// Indonesia | total 3 kemunculan".
+[[nodiscard]] std::string search_statistics(std::string_view raw_query, const HitList& hits);
+
+} // namespace tavrilo
