@@ -1,13 +1,16 @@
 #include "text_matching/whitespace.h"
 
+#include "text_matching/utf8_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unicode/utf8.h>
 
 namespace tavrilo {
 
 namespace {
+
+using detail::next_code_point;
 
 // The characters of general category Zs or bidirectional class WS, B or S,
 // written out: no ICU property gives exactly this set.
@@ -16,17 +19,6 @@ constexpr std::array<char32_t, 29> WHITESPACE{
     0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
     0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
 };
-
-// Decodes the code point at `pos` and advances past it. A malformed sequence
-// reads as one U+FFFD, which is not whitespace.
-char32_t next_code_point(std::string_view text, std::size_t& pos) {
-    UChar32 c;
-    auto i = static_cast<std::int32_t>(pos);
-    U8_NEXT_OR_FFFD(reinterpret_cast<const std::uint8_t*>(text.data()), i,
-                    static_cast<std::int32_t>(text.size()), c);
-    pos = static_cast<std::size_t>(i);
-    return static_cast<char32_t>(c);
-}
 
 // Position of the first code point at or after `pos` for which
 // is_whitespace(c) == want, or text.size().

@@ -1,6 +1,7 @@
 // The fast normal forms against the plain composition of ICU calls, and the
 // normal forms against themselves, over every text of the bundled data file
 // and over the code points.
+#include "code_point_text.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/plain_forms.h"
 #include "verse_data/quran_xml.h"
@@ -33,13 +34,7 @@ const std::vector<std::string>& corpus() {
     return texts;
 }
 
-std::string utf8(char32_t c) {
-    std::string out(4, '\0');
-    std::size_t length = 0;
-    U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out.data()), length, c);
-    out.resize(length);
-    return out;
-}
+using testing::utf8;
 
 // Compares every fast path with the plain one on `text`, and stops the test
 // at the first difference, so that one fault does not print thousands.

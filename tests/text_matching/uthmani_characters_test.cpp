@@ -1,5 +1,6 @@
 // How each character of Uthmani text fares in the Arabic normal form, in both
 // settings, checked on every code point of each group between two letters.
+#include "code_point_text.h"
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
@@ -40,13 +41,7 @@ std::vector<char32_t> range(char32_t first, char32_t last) {
     return out;
 }
 
-std::string utf8(char32_t c) {
-    std::string out(4, '\0');
-    std::size_t length = 0;
-    U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out.data()), length, c);
-    out.resize(length);
-    return out;
-}
+using testing::utf8;
 
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
