@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,10 +69,17 @@ QHBoxLayout* row_layout(QWidget* owner) {
 
 // A line that gives way when the window is too narrow for it, rather than
 // widening the window.
+// A label that shows texts made from queries, file names and data: always
+// plain text, so that a query such as "<b>x</b>" is shown as typed.
+QLabel* data_label(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QLabel* yielding_label(QLabel* label) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(1);
-    return label;
+    return data_label(label);
 }
 
 QWidget* build_header(QWidget* parent) {
@@ -181,7 +190,7 @@ void TavriloApp::_build_ui() {
     QVBoxLayout* detail_layout = column_layout(detail_frame, {10, 10, 10, 10});
     QFrame* detail_top = frame(detail_frame, u"detail_top"_s, u"Panel.TFrame"_s);
     QHBoxLayout* detail_top_layout = row_layout(detail_top);
-    detail_title = named(new QLabel(u"Detail ayat"_s, detail_top), u"detail_title"_s);
+    detail_title = named(data_label(new QLabel(u"Detail ayat"_s, detail_top)), u"detail_title"_s);
     detail_top_layout->addWidget(detail_title, 0, Qt::AlignVCenter);
     detail_top_layout->addStretch(1);
     auto* copy_button = styled(new QPushButton(u"Salin Ayat + Terjemahan"_s, detail_top),
@@ -199,6 +208,10 @@ void TavriloApp::_build_ui() {
     detail_layout->addSpacing(7);
     translation_text =
         named(new TextArea(TRANSLATION_LINES, TEXT_PADDING, detail_frame), u"translation_text"_s);
+    // Left-justified also when a translation begins with a right-to-left letter.
+    QTextOption left_justified = translation_text->document()->defaultTextOption();
+    left_justified.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    translation_text->document()->setDefaultTextOption(left_justified);
     detail_layout->addWidget(translation_text, 1);
 
     paned->addWidget(results_frame);

@@ -111,7 +111,8 @@ void TavriloApp::_load_path(const QString& path) {
 void TavriloApp::open_xml() {
     const FileRequest request{
         .title = u"Pilih quran-uthmani-id.xml"_s,
-        .filters = {u"XML (*.xml)"_s, u"Semua file (*.*)"_s},
+        // "*.*" would hide every file without an extension from Qt's dialog.
+        .filters = {u"XML (*.xml)"_s, u"Semua file (*)"_s},
         .proposed_name = {},
         .default_suffix = {},
     };

@@ -110,7 +110,7 @@ TEST_F(Loading, OpenCommandAsksForAnXmlFileAndLoadsIt) {
     const ShownDialog& dialog = dialogs().shown.front();
     EXPECT_EQ(dialog.kind, DialogKind::open_file);
     EXPECT_EQ(dialog.title, u"Pilih quran-uthmani-id.xml"_s);
-    EXPECT_EQ(dialog.request.filters, (QStringList{u"XML (*.xml)"_s, u"Semua file (*.*)"_s}));
+    EXPECT_EQ(dialog.request.filters, (QStringList{u"XML (*.xml)"_s, u"Semua file (*)"_s}));
     EXPECT_EQ(app().records->size(), 7U);
     EXPECT_EQ(app().status_var.value(),
               u"Data aktif: order.xml | 7 ayat | 5 terjemahan Indonesia"_s);

@@ -3,6 +3,7 @@
 #include "search_window/text_area.h"
 #include "window_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +171,24 @@ TEST_F(Results, DetailShowsTheVerseWithItsBismillahOnVerseOne) {
         EXPECT_FALSE(app().translation_text->document()->begin().blockFormat().alignment() &
                      Qt::AlignRight);
     }
+}
+
+// Names and translations are data: markup in them is shown as written, and a
+// translation beginning with an Arabic letter is still left-justified.
+TEST_F(Results, DetailShowsDataAsWrittenAndLeftJustified) {
+    const auto record = std::make_shared<const AyaRecord>(
+        AyaRecord{7, "<b>Al</b>", 2, "بِسْمِ", "بسم kata <i>dan</i> makna", ""});
+    app()._render_detail({record, 1, 1});
+    EXPECT_EQ(app().detail_title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(app().findChild<QLabel*>(u"stats_label"_s)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(app().findChild<QLabel*>(u"status_label"_s)->textFormat(), Qt::PlainText);
+
+    QTextDocument* translation = app().translation_text->document();
+    translation->setTextWidth(600);
+    translation->documentLayout()->documentSize(); // lays the text out
+    const QTextLine first_line = translation->begin().layout()->lineAt(0);
+    ASSERT_TRUE(first_line.isValid());
+    EXPECT_LT(first_line.naturalTextRect().left(), 1.0);
 }
 
 TEST_F(Results, TranslationAreaKeepsTheLineBreaks) {
