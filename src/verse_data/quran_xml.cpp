@@ -113,6 +113,8 @@ void XMLCALL on_end_element(void* data, const XML_Char* /*name*/) {
 // when the document names an external DTD, which is never read. The document
 // itself does not declare the entity, so the read fails all the same. A
 // parameter entity left unread is no fault: external ones are never read.
+// In an attribute value expat drops such a reference without calling this
+// handler; that case reads as if the reference were not there.
 void XMLCALL on_skipped_entity(void* data, const XML_Char* /*name*/, int is_parameter_entity) {
     auto& collector = *static_cast<Collector*>(data);
     if (is_parameter_entity != 0 || collector.undeclared_entity) {
@@ -146,10 +148,13 @@ void parse_document(std::string_view content, Collector& collector) {
     XML_SetElementHandler(parser.get(), on_start_element, on_end_element);
     XML_SetSkippedEntityHandler(parser.get(), on_skipped_entity);
     XML_SetUnknownEncodingHandler(parser.get(), single_byte_encoding_handler, nullptr);
-    // No external DTD or parameter entity is ever read. External general
-    // entities are not read either: without an external entity handler expat
-    // passes over them in content and rejects them in attribute values.
-    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+    // Parameter entities of the internal DTD are expanded, so that the
+    // declarations they hold, and every declaration after them, count.
+    // Nothing outside the file is read all the same: with no external entity
+    // handler expat fetches neither the external DTD nor an external
+    // parameter or general entity; it passes over an external general entity
+    // in content and rejects one in an attribute value.
+    XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_ALWAYS);
 
     std::size_t offset = 0;
     bool last = false;

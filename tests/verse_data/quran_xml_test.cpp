@@ -319,6 +319,19 @@ TEST(LoadQuranXml, InternalEntitiesAndAttributeDefaults) {
               }));
 }
 
+// A parameter entity of the internal DTD is expanded, and the declarations
+// after it still count.
+TEST(LoadQuranXml, InternalParameterEntities) {
+    EXPECT_EQ(
+        load_text("<!DOCTYPE quran [\n"
+                  "  <!ENTITY % kata \"<!ENTITY q &#34;Q&#34;>\">\n"
+                  "  %kata;\n"
+                  "  <!ATTLIST aya translation_id CDATA \"bawaan\">\n"
+                  "]>\n"
+                  "<quran><sura index=\"1\"><aya index=\"1\" text=\"a&q;b\"/></sura></quran>"),
+        (RecordList{record(1, "", 1, "aQb", "bawaan")}));
+}
+
 TEST(LoadQuranXml, Encodings) {
     const AyaRecord basmala = record(1, "Al-Fatihah", 1, "بسم الله", "Dengan nama Allah");
     const struct {
