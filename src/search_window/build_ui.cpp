@@ -223,6 +223,8 @@ void TavriloApp::_build_ui() {
     auto* status_label =
         styled(yielding_label(new QLabel(footer)), u"status_label"_s, u"Sub.TLabel"_s);
     footer_layout->addWidget(status_label, 1, Qt::AlignVCenter);
+    // Keeps a cut-off status line from running into the notice.
+    footer_layout->addSpacing(12);
     footer_layout->addWidget(
         styled(new QLabel(DATA_NOTICE.toString(), footer), u"notice_label"_s, u"Sub.TLabel"_s), 0,
         Qt::AlignVCenter);

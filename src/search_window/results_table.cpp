@@ -51,8 +51,7 @@ int column_of(std::string_view id) {
     return static_cast<int>(found - RESULT_COLUMNS.begin());
 }
 
-QSize ResultsTable::sizeHint() const {
-    constexpr int NATURAL_ROWS = 10;
+int ResultsTable::height_for_rows(int rows) const {
     // The height one row takes under the current style, style sheet included.
     QStyleOptionViewItem row;
     initViewItemOption(&row);
@@ -60,9 +59,18 @@ QSize ResultsTable::sizeHint() const {
     row.text = u"0"_s;
     const int row_height =
         style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, {}, this).height();
-    const int height = header()->sizeHint().height() + NATURAL_ROWS * row_height +
-                       horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
-    return {QTreeWidget::sizeHint().width(), height};
+    return header()->sizeHint().height() + rows * row_height +
+           horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+}
+
+QSize ResultsTable::sizeHint() const {
+    constexpr int NATURAL_ROWS = 10;
+    return {QTreeWidget::sizeHint().width(), height_for_rows(NATURAL_ROWS)};
+}
+
+QSize ResultsTable::minimumSizeHint() const {
+    constexpr int MINIMUM_ROWS = 2;
+    return {QTreeWidget::minimumSizeHint().width(), height_for_rows(MINIMUM_ROWS)};
 }
 
 ResultsTable* make_results_table(QWidget* parent) {

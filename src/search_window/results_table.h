@@ -39,13 +39,20 @@ inline constexpr std::array<ResultColumn, 6> RESULT_COLUMNS{{
 
 // The table of search results. Its natural height is that of ten rows, so
 // that the split pane starts from a table that shows a useful part of the
-// results; Qt's default is a fixed size unrelated to the rows.
+// results; Qt's default is a fixed size unrelated to the rows. However small
+// the window, it keeps room for two rows: the tall lines of the Arabic
+// text below must not squeeze the results out of sight.
 class ResultsTable final : public QTreeWidget {
     Q_OBJECT
 
 public:
     using QTreeWidget::QTreeWidget;
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+private:
+    // The height that shows the headings, `rows` rows and the scroll bar.
+    [[nodiscard]] int height_for_rows(int rows) const;
 };
 
 // The results table with its columns, headings and scroll bars.

@@ -36,10 +36,17 @@ void TextArea::apply_tag(const QString& name) {
     cursor.mergeBlockFormat(tag->second);
 }
 
+int TextArea::height_for_lines(int lines) const {
+    const int text_height = lines * QFontMetrics(font()).lineSpacing();
+    return text_height + padding.top() + padding.bottom() + 2 * frameWidth();
+}
+
 QSize TextArea::sizeHint() const {
-    const int text_height = visible_lines * QFontMetrics(font()).lineSpacing();
-    const int height = text_height + padding.top() + padding.bottom() + 2 * frameWidth();
-    return {QTextEdit::sizeHint().width(), height};
+    return {QTextEdit::sizeHint().width(), height_for_lines(visible_lines)};
+}
+
+QSize TextArea::minimumSizeHint() const {
+    return {QTextEdit::minimumSizeHint().width(), height_for_lines(1)};
 }
 
 } // namespace tavrilo

@@ -23,8 +23,12 @@ public:
 
     // Follows the font, so a font set later by a style sheet is taken up.
     [[nodiscard]] QSize sizeHint() const override;
+    // One whole line: a squeezed area still shows a line that can be read.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 private:
+    [[nodiscard]] int height_for_lines(int lines) const;
+
     int visible_lines;
     QMargins padding;
     std::map<QString, QTextBlockFormat> tags;

@@ -197,6 +197,30 @@ TEST_F(Layout, OnlyTheResultsPaneAndTheDetailPaneGrowInHeight) {
     EXPECT_EQ(child<QWidget>("detail_frame")->height() - detail, 40);
 }
 
+// At the smallest size the window allows, the tall Arabic lines do not push
+// the results out of sight: two rows stay in view, and one whole line of
+// each text area.
+TEST_F(Layout, SmallestWindowStillShowsRowsAndWholeLines) {
+    load("details.xml");
+    app().current_hits.clear();
+    for (std::size_t i = 0; i < app().records->size(); ++i) {
+        app().current_hits.push_back({share_record(app().records, i), 1, 1});
+    }
+    app()._populate_results();
+    app().resize(app().minimumSize());
+    QCoreApplication::processEvents();
+
+    const QRect viewport = app().tree->viewport()->rect();
+    for (int row = 0; row < 2; ++row) {
+        const QRect rect = app().tree->visualItemRect(app().tree->topLevelItem(row));
+        EXPECT_TRUE(viewport.contains(QPoint(10, rect.bottom()))) << row;
+    }
+    for (const TextArea* area : {app().arabic_text, app().translation_text}) {
+        EXPECT_GE(area->viewport()->height(), QFontMetrics(area->font()).lineSpacing())
+            << area->objectName().toStdString();
+    }
+}
+
 TEST_F(Layout, ChoosersKeepTheirWidthWhateverTheyHold) {
     const int width = app().sura_combo->width();
     app()._load_path(bundled_data());
