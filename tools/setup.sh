@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-l10n-tools
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format
   # end-to-end tests under a real X server
   xvfb xauth xdotool xclip imagemagick x11-utils
   # fonts that can show Uthmani text and the Latin texts
