@@ -236,7 +236,7 @@ void TavriloApp::_build_ui() {
     bindings.bind(ignore_marks_var, mark_check);
     bindings.bind(sura_var, sura_combo);
     bindings.bind(status_var, status_label);
-    bindings.bind(stats_var, stats_label);
+    bindings.bind(stats_var, stats_label, statistics_for_display);
 
     connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
     connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });

@@ -41,9 +41,12 @@ void StateBindings::bind(QProperty<bool>& var, QCheckBox* check) {
     }));
 }
 
-void StateBindings::bind(QProperty<QString>& var, QLabel* label) {
-    label->setText(var.value());
-    notifiers.push_back(var.addNotifier([&var, label] { label->setText(var.value()); }));
+void StateBindings::bind(QProperty<QString>& var, QLabel* label, QString (*shown)(const QString&)) {
+    const auto show = [&var, label, shown] {
+        label->setText(shown != nullptr ? shown(var.value()) : var.value());
+    };
+    show();
+    notifiers.push_back(var.addNotifier(show));
 }
 
 } // namespace tavrilo

@@ -23,8 +23,9 @@ public:
     void bind(QProperty<QString>& var, QLineEdit* entry);
     void bind(QProperty<QString>& var, QComboBox* chooser);
     void bind(QProperty<bool>& var, QCheckBox* check);
-    // Shows the value only: a label offers nothing to change.
-    void bind(QProperty<QString>& var, QLabel* label);
+    // Shows the value only: a label offers nothing to change. `shown` gives
+    // the text the label shows for a value, the value itself by default.
+    void bind(QProperty<QString>& var, QLabel* label, QString (*shown)(const QString&) = nullptr);
 
 private:
     std::vector<QPropertyNotifier> notifiers;

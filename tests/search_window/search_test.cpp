@@ -1,6 +1,7 @@
 // The search command: its guards, its settings and its two lines.
 
 #include "search_window/text_area.h"
+#include "search_window/window_texts.h"
 #include "window_fixture.h"
 
 #include <QLabel>
@@ -223,6 +224,34 @@ TEST_F(Search, LinesReportTheNumbersAndTheSettings) {
     search_for(u"rahmat"_s);
     EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Indonesia | Mode: "
                                         u"Mengandung teks | Surah: 2. Al-Baqarah"_s);
+}
+
+// The label sets an Arabic query apart from the counts around it, so that
+// they keep their places; the statistics line itself stays exact.
+TEST_F(Search, StatisticsLabelIsolatesTheQuery) {
+    load("search.xml");
+    const QString query = u"ٱلرَّحۡمَٰنِ"_s;
+    search_for(query);
+    const QString exact = app().stats_var.value();
+    ASSERT_TRUE(exact.startsWith(u"Hasil \""_s % query % u"\": "_s));
+    const QString shown =
+        u"Hasil \""_s % QChar(0x2068) % query % QChar(0x2069) % exact.mid(7 + query.size());
+    EXPECT_EQ(child<QLabel>("stats_label")->text(), shown);
+
+    const struct {
+        QString line;
+        QString shown;
+    } cases[] = {
+        {u"Siap mencari pada 3 ayat. Masukkan kata atau frasa."_s,
+         u"Siap mencari pada 3 ayat. Masukkan kata atau frasa."_s},
+        {u"Hasil \"rahmat\": 2 ayat cocok"_s, u"Hasil \"rahmat\": 2 ayat cocok"_s},
+        {u"Hasil \"a \"b\"\nc\": 0 ayat cocok"_s,
+         QString(u"Hasil \""_s % QChar(0x2068) % u"a \"b\" c"_s % QChar(0x2069) %
+                 u"\": 0 ayat cocok"_s)},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(statistics_for_display(test.line), test.shown) << test.line.toStdString();
+    }
 }
 
 TEST_F(Search, LargeSumsAreGrouped) {
