@@ -204,7 +204,7 @@ void TavriloApp::_build_ui() {
     // Qt mirrors a plain AlignRight on right-to-left text to the left.
     right_justified.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     arabic_text->define_tag(u"rtl"_s, right_justified);
-    detail_layout->addWidget(arabic_text, 1);
+    detail_layout->addWidget(arabic_text);
     detail_layout->addSpacing(7);
     translation_text =
         named(new TextArea(TRANSLATION_LINES, TEXT_PADDING, detail_frame), u"translation_text"_s);
@@ -212,7 +212,15 @@ void TavriloApp::_build_ui() {
     QTextOption left_justified = translation_text->document()->defaultTextOption();
     left_justified.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     translation_text->document()->setDefaultTextOption(left_justified);
-    detail_layout->addWidget(translation_text, 1);
+    detail_layout->addWidget(translation_text);
+    // The two areas grow and shrink in the proportion of their natural
+    // heights (4 and 5 lines of their own fonts): equal stretch would ignore
+    // those heights, and none would squeeze the translation to one line
+    // before the Arabic area gives anything.
+    for (TextArea* area : {arabic_text, translation_text}) {
+        area->ensurePolished();
+        detail_layout->setStretchFactor(area, area->sizeHint().height());
+    }
 
     paned->addWidget(results_frame);
     paned->addWidget(detail_frame);

@@ -15,7 +15,9 @@ TextArea::TextArea(int visible_lines, const QMargins& padding, QWidget* parent)
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WordWrap);
+    // Lines break between words; a single word wider than the area breaks
+    // inside it rather than pushing the text out sideways.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The padding stays put while the text scrolls, so it lies outside the
     // viewport rather than inside the document.
     document()->setDocumentMargin(0);

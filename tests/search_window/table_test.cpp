@@ -130,7 +130,7 @@ TEST_F(Table, TextAreasAreReadOnlyWrappingAndPadded) {
     for (TextArea* area : {app().arabic_text, app().translation_text}) {
         EXPECT_TRUE(area->isReadOnly());
         EXPECT_EQ(area->lineWrapMode(), QTextEdit::WidgetWidth);
-        EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
+        EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         // 12 px left and right, 10 px above and below the text.
         const QRect inside = area->contentsRect();
         const QRect text = area->viewport()->geometry();

@@ -148,7 +148,13 @@ QString named_style_rules(const NamedStyle& configured) {
     if (base_name(configured.name) == u"Treeview") {
         return table_rules(selector, style);
     }
-    QString rules = rule(selector, box_declarations(style));
+    QStringList declarations = box_declarations(style);
+    if (base_name(configured.name) == u"TLabel" && style.padding) {
+        // A label with a frame width adds half an "x" of indent of its own,
+        // which would make the padding wider at the text's side.
+        declarations << u"qproperty-indent: 0;"_s;
+    }
+    QString rules = rule(selector, declarations);
     if (const auto active = find_state_map(configured.name, u"active")) {
         rules += rule(selector + u":hover", colour_declarations(*active));
     }

@@ -275,6 +275,26 @@ TEST_F(WindowLook, CheckBoxTextTurnsGoldUnderThePointer) {
     EXPECT_EQ(hex(hovered.pixelColor(1, 1)), "#071a33");
 }
 
+// The statistics line's padding is the same on all four sides: its text
+// starts 8 px in, with no indent of Qt's own on top.
+TEST_F(WindowLook, StatisticsTextStartsAtItsPadding) {
+    auto* stats = child<QLabel>("stats_label");
+    window->stats_var = u"Hasil"_s;
+    QCoreApplication::processEvents();
+    const QImage image = stats->grab().toImage();
+    int first_text_column = -1;
+    for (int x = 0; x < image.width() && first_text_column < 0; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (hex(image.pixelColor(x, y)) != "#123b67") {
+                first_text_column = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(first_text_column, 8);
+    EXPECT_LE(first_text_column, 10); // the first glyph's own side bearing
+}
+
 TEST_F(WindowLook, CheckBoxIndicatorStandsOutTickedOrNot) {
     auto* check = child<QCheckBox>("mark_check");
     QStyleOptionButton option;

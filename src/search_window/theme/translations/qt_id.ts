@@ -204,6 +204,11 @@ Pastikan nama folder yang diberikan sudah benar.</translation>
         <translation>Folder</translation>
     </message>
     <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Pintasan</translation>
+    </message>
+    <message>
         <source>Unknown</source>
         <translation>Tidak dikenal</translation>
     </message>
