@@ -1,6 +1,7 @@
 #include "export/file_replace.h"
 
 #include "export/csv_export.h"
+#include "verse_data/failure_texts.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,7 +24,7 @@ constexpr int MAX_LINK_HOPS = 40;
     description += ' ';
     description += path.string();
     description += ": ";
-    description += std::system_category().message(error);
+    description += system_error_text(error);
     throw ExportError(description);
 }
 

@@ -6,6 +6,7 @@
 #include "text_matching/normal_forms.h"
 #include "text_matching/verse_search.h"
 #include "verse_data/app_info.h"
+#include "verse_data/failure_texts.h"
 #include "verse_data/hit_texts.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
@@ -44,8 +45,7 @@ int report_error(std::string message) {
 void write_stdout(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-        throw RunError("gagal menulis ke keluaran standar: " +
-                       std::system_category().message(errno));
+        throw RunError("gagal menulis ke keluaran standar: " + system_error_text(errno));
     }
 }
 

@@ -1,11 +1,11 @@
 #include "verse_data/file_reading.h"
 
+#include "verse_data/failure_texts.h"
 #include "verse_data/quran_xml.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace tavrilo {
@@ -31,8 +31,7 @@ private:
 };
 
 [[noreturn]] void fail(std::string_view what, const std::filesystem::path& path, int error) {
-    throw DataError(std::string(what) + " " + path.string() + ": " +
-                    std::generic_category().message(error));
+    throw DataError(std::string(what) + " " + path.string() + ": " + system_error_text(error));
 }
 
 } // namespace

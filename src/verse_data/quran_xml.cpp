@@ -1,5 +1,6 @@
 #include "verse_data/quran_xml.h"
 
+#include "verse_data/failure_texts.h"
 #include "verse_data/file_reading.h"
 #include "verse_data/number_text.h"
 #include "verse_data/xml_encoding.h"
@@ -127,7 +128,7 @@ void XMLCALL on_skipped_entity(void* data, const XML_Char* /*name*/, int is_para
 }
 
 std::string parse_fault(XML_Error code, XML_Size line, XML_Size column) {
-    return std::string(XML_ErrorString(code)) + " (baris " + std::to_string(line) + ", kolom " +
+    return xml_error_text(code) + " (baris " + std::to_string(line) + ", kolom " +
            std::to_string(column) + ")";
 }
 
@@ -135,13 +136,13 @@ struct ParserFree {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
 
-// Parses `content` whole into `collector`, or throws DataError with expat's
-// description of the first fault and where parsing stopped.
+// Parses `content` whole into `collector`, or throws DataError describing
+// the first fault and where parsing stopped.
 void parse_document(std::string_view content, Collector& collector) {
     const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
         XML_ParserCreateNS(nullptr, NAMESPACE_SEPARATOR));
     if (!parser) {
-        throw DataError(XML_ErrorString(XML_ERROR_NO_MEMORY));
+        throw DataError(xml_error_text(XML_ERROR_NO_MEMORY));
     }
     collector.parser = parser.get();
     XML_SetUserData(parser.get(), &collector);

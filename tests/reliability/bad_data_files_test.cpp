@@ -46,15 +46,15 @@ TEST_P(BadDataFile, FailsWithTheParsersDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BadDataFile,
-    ::testing::Values(BadFile{"empty.xml", "no element found"},
-                      // The start of the bundled file, cut inside a tag, inside a two-byte
-                      // character and just after a complete verse.
-                      BadFile{"truncated_in_tag.xml", "unclosed token"},
-                      BadFile{"truncated_mid_character.xml", "partial character"},
-                      BadFile{"truncated_after_element.xml", "no element found"},
-                      BadFile{"garbage.bin", "not well-formed (invalid token)"},
-                      BadFile{"external_entity_attribute.xml",
-                              "reference to external entity in attribute"}),
+    ::testing::Values(
+        BadFile{"empty.xml", "tidak ada elemen"},
+        // The start of the bundled file, cut inside a tag, inside a two-byte
+        // character and just after a complete verse.
+        BadFile{"truncated_in_tag.xml", "token tidak ditutup"},
+        BadFile{"truncated_mid_character.xml", "karakter tidak lengkap"},
+        BadFile{"truncated_after_element.xml", "tidak ada elemen"},
+        BadFile{"garbage.bin", "dokumen tidak tersusun dengan benar (token tidak sah)"},
+        BadFile{"external_entity_attribute.xml", "rujukan ke entitas eksternal di dalam atribut"}),
     [](const ::testing::TestParamInfo<BadFile>& info) {
         std::string name = std::filesystem::path(info.param.name).stem().string();
         return name;
@@ -131,7 +131,7 @@ TEST(DeepNesting, UnclosedNestingFails) {
     for (int i = 0; i < DEEP; ++i) {
         text += "<n>";
     }
-    EXPECT_THAT(load_failure(dir.write("unclosed.xml", text)), HasSubstr("no element found"));
+    EXPECT_THAT(load_failure(dir.write("unclosed.xml", text)), HasSubstr("tidak ada elemen"));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(EntityBomb, StoppedByTheParserInBoundedMemory) {
             const RecordList records = load_quran_xml(path);
             ADD_FAILURE() << "loaded " << records.size() << " records";
         } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("limit on input amplification factor"));
+            EXPECT_THAT(error.what(), HasSubstr("batas penggandaan masukan"));
         }
         EXPECT_LT(peak_resident_kib() - before, MAX_GROWTH_KIB);
     }

@@ -69,13 +69,13 @@ struct BadLoad {
 TEST_F(FailedLoadWindow, ErrorBoxAndNothingElseChanges) {
     const QString first_line = u"Gagal membaca XML:\n"_s;
     for (const BadLoad& bad : {
-             BadLoad{"empty.xml", "no element found"},
-             BadLoad{"truncated_in_tag.xml", "unclosed token"},
-             BadLoad{"truncated_mid_character.xml", "partial character"},
-             BadLoad{"truncated_after_element.xml", "no element found"},
-             BadLoad{"garbage.bin", "not well-formed (invalid token)"},
-             BadLoad{"billion_laughs.xml", "limit on input amplification factor"},
-             BadLoad{"external_entity_attribute.xml", "reference to external entity"},
+             BadLoad{"empty.xml", "tidak ada elemen"},
+             BadLoad{"truncated_in_tag.xml", "token tidak ditutup"},
+             BadLoad{"truncated_mid_character.xml", "karakter tidak lengkap"},
+             BadLoad{"truncated_after_element.xml", "tidak ada elemen"},
+             BadLoad{"garbage.bin", "dokumen tidak tersusun dengan benar (token tidak sah)"},
+             BadLoad{"billion_laughs.xml", "batas penggandaan masukan"},
+             BadLoad{"external_entity_attribute.xml", "rujukan ke entitas eksternal"},
              BadLoad{"missing.xml", "missing.xml"},
              BadLoad{"", "reliability"},
          }) {

@@ -54,12 +54,12 @@ const Replacement REPLACEMENTS[] = {
      [](const TempDir& dir, const fs::path& found) {
          fs::rename(dir.write("incoming.tmp", read_fixture("garbage.bin")), found);
      },
-     "not well-formed (invalid token)"},
+     "dokumen tidak tersusun dengan benar (token tidak sah)"},
     {"truncated in place",
      [](const TempDir& dir, const fs::path& found) {
          dir.write(found.filename(), read_fixture("truncated_in_tag.xml"));
      },
-     "unclosed token"},
+     "token tidak ditutup"},
     {"removed", [](const TempDir&, const fs::path& found) { fs::remove(found); }, "{path}"},
     {"replaced by a folder",
      [](const TempDir&, const fs::path& found) {

@@ -1,6 +1,8 @@
 #include "temp_dir.h"
+#include "verse_data/failure_texts.h"
 #include "verse_data/quran_xml.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -91,17 +93,18 @@ TEST(LoadQuranXml, FileThatCannotBeReadFailsWithTheSystemsDescription) {
     const TempDir dir;
     const fs::path missing = dir.path() / "tidak-ada.xml";
     EXPECT_EQ(failure_of(missing),
-              "Tidak dapat membuka " + missing.string() + ": No such file or directory");
+              "Tidak dapat membuka " + missing.string() + ": " + system_error_text(ENOENT));
     EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
 
     const fs::path folder = dir.path() / "folder.xml";
     fs::create_directory(folder);
-    EXPECT_EQ(failure_of(folder), "Tidak dapat membaca " + folder.string() + ": Is a directory");
+    EXPECT_EQ(failure_of(folder),
+              "Tidak dapat membaca " + folder.string() + ": " + system_error_text(EISDIR));
 
     const fs::path broken = dir.path() / "putus.xml";
     fs::create_symlink(missing, broken);
     EXPECT_EQ(failure_of(broken),
-              "Tidak dapat membuka " + broken.string() + ": No such file or directory");
+              "Tidak dapat membuka " + broken.string() + ": " + system_error_text(ENOENT));
 }
 
 TEST(LoadQuranXml, FileThatMayNotBeReadFails) {
@@ -111,7 +114,8 @@ TEST(LoadQuranXml, FileThatMayNotBeReadFails) {
     const TempDir dir;
     const fs::path locked = dir.write("terkunci.xml", one_verse("1"));
     fs::permissions(locked, fs::perms::none);
-    EXPECT_EQ(failure_of(locked), "Tidak dapat membuka " + locked.string() + ": Permission denied");
+    EXPECT_EQ(failure_of(locked),
+              "Tidak dapat membuka " + locked.string() + ": " + system_error_text(EACCES));
 }
 
 TEST(LoadQuranXml, ALinkToADataFileIsRead) {
@@ -131,38 +135,38 @@ struct FailureCase {
 // indices in document order, and last the count of verses.
 TEST(LoadQuranXml, FailuresAndTheirDescriptions) {
     const FailureCase cases[] = {
-        {"empty file", "", "no element found (baris 1, kolom 0)"},
-        {"whitespace only", "  \n", "no element found (baris 2, kolom 0)"},
-        {"not XML", "Bukan XML", "syntax error (baris 1, kolom 0)"},
+        {"empty file", "", "tidak ada elemen (baris 1, kolom 0)"},
+        {"whitespace only", "  \n", "tidak ada elemen (baris 2, kolom 0)"},
+        {"not XML", "Bukan XML", "kesalahan sintaks (baris 1, kolom 0)"},
         {"unclosed root", "<quran>\n<sura index=\"1\"><aya index=\"1\"/></sura>",
-         "no element found (baris 2, kolom 39)"},
+         "tidak ada elemen (baris 2, kolom 39)"},
         {"mismatched tag", "<quran><sura index=\"1\"><aya index=\"1\"/></quran>",
-         "mismatched tag (baris 1, kolom 41)"},
-        {"two roots", "<quran/><quran/>", "junk after document element (baris 1, kolom 8)"},
+         "tag tidak cocok (baris 1, kolom 41)"},
+        {"two roots", "<quran/><quran/>", "ada sisa setelah elemen dokumen (baris 1, kolom 8)"},
         {"duplicate attribute", "<quran><sura index=\"1\" index=\"2\"/></quran>",
-         "duplicate attribute (baris 1, kolom 23)"},
+         "atribut ganda (baris 1, kolom 23)"},
         {"malformed UTF-8", "<quran><sura index=\"1\"><aya text=\"\xff\"/></sura></quran>",
-         "not well-formed (invalid token) (baris 1, kolom 34)"},
+         "dokumen tidak tersusun dengan benar (token tidak sah) (baris 1, kolom 34)"},
         {"undeclared entity in an attribute",
          "<quran><sura index=\"1\"><aya text=\"&tidakada;\"/></sura></quran>",
-         "undefined entity (baris 1, kolom 23)"},
+         "entitas tidak dideklarasikan (baris 1, kolom 23)"},
         {"undeclared entity in content", "<quran>\n  &tidakada;<sura/></quran>",
-         "undefined entity (baris 2, kolom 2)"},
+         "entitas tidak dideklarasikan (baris 2, kolom 2)"},
         {"undeclared entity beside an external DTD that is not read",
          "<!DOCTYPE quran SYSTEM \"quran.dtd\">\n"
          "<quran><sura index=\"1\"><aya index=\"1\">&tidakada;</aya></sura></quran>",
-         "undefined entity (baris 2, kolom 38)"},
-        {"unbound prefix", "<q:quran/>", "unbound prefix (baris 1, kolom 0)"},
+         "entitas tidak dideklarasikan (baris 2, kolom 38)"},
+        {"unbound prefix", "<q:quran/>", "prefiks tidak terikat ke namespace (baris 1, kolom 0)"},
         {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-tidak-dikenal\"?><quran/>",
-         "unknown encoding (baris 1, kolom 30)"},
+         "pengodean tidak dikenal (baris 1, kolom 30)"},
         {"multi-byte encoding", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><quran/>",
-         "unknown encoding (baris 1, kolom 30)"},
+         "pengodean tidak dikenal (baris 1, kolom 30)"},
         {"byte the declared encoding has no character for",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-6\"?><quran><sura><aya text=\"\xa1\"/>"
          "</sura></quran>",
-         "not well-formed (invalid token) (baris 1, kolom 67)"},
+         "dokumen tidak tersusun dengan benar (token tidak sah) (baris 1, kolom 67)"},
         {"parse fault before a wrong root", "<Quran><sura></Quran>",
-         "mismatched tag (baris 1, kolom 15)"},
+         "tag tidak cocok (baris 1, kolom 15)"},
 
         {"root of the wrong case", "<Quran><sura index=\"1\"><aya index=\"1\"/></sura></Quran>",
          "Root XML harus <quran>."},
@@ -405,7 +409,7 @@ TEST(LoadQuranXml, NothingOutsideTheFileIsEverRead) {
             "<!DOCTYPE quran [<!ENTITY x SYSTEM \"" + url +
             "\">]>\n"
             "<quran><sura index=\"1\"><aya index=\"1\" text=\"&x;\"/></sura></quran>");
-        EXPECT_EQ(description, "reference to external entity in attribute (baris 2, kolom 44)");
+        EXPECT_EQ(description, "rujukan ke entitas eksternal di dalam atribut (baris 2, kolom 44)");
         EXPECT_THAT(description, Not(HasSubstr(secret)));
     }
 }
@@ -423,9 +427,9 @@ TEST(LoadQuranXml, EntityExpansionBombFailsInBoundedTime) {
     xml += "]>\n";
     // Once where the text is ignored, once where it would become a verse.
     EXPECT_THAT(failure_of_text(xml + "<quran>&a9;</quran>"),
-                HasSubstr("limit on input amplification factor"));
+                HasSubstr("batas penggandaan masukan"));
     EXPECT_THAT(failure_of_text(xml + "<quran><sura><aya text=\"&a9;\"/></sura></quran>"),
-                HasSubstr("limit on input amplification factor"));
+                HasSubstr("batas penggandaan masukan"));
 }
 
 TEST(LoadQuranXml, TheDataFileIsNeverChanged) {
