@@ -2,6 +2,7 @@
 
 #include "export/csv_export.h"
 #include "verse_data/failure_texts.h"
+#include "verse_data/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -31,34 +32,6 @@ constexpr int MAX_LINK_HOPS = 40;
 [[noreturn]] void fail_open(const fs::path& path, int error) {
     fail("Tidak dapat membuka", path, error);
 }
-
-// Owns one open descriptor; close() reports the error that a destructor
-// would have to swallow.
-class FileDescriptor final {
-public:
-    explicit FileDescriptor(int fd)
-        : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    [[nodiscard]] int get() const { return fd_; }
-
-    // 0, or the errno of a failed close. Closing can report a write that
-    // failed late (NFS, a full disk), so it is checked like a write.
-    [[nodiscard]] int close() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 // Removes the temporary file unless it has been renamed into place.
 class TemporaryName final {

@@ -1,6 +1,7 @@
 #include "verse_data/file_reading.h"
 
 #include "verse_data/failure_texts.h"
+#include "verse_data/file_descriptor.h"
 #include "verse_data/quran_xml.h"
 
 #include <cerrno>
@@ -11,24 +12,6 @@
 namespace tavrilo {
 
 namespace {
-
-// Closes the descriptor on every way out.
-class FileDescriptor final {
-public:
-    explicit FileDescriptor(int fd)
-        : fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    [[nodiscard]] int get() const { return fd; }
-
-private:
-    int fd;
-};
 
 [[noreturn]] void fail(std::string_view what, const std::filesystem::path& path, int error) {
     throw DataError(std::string(what) + " " + path.string() + ": " + system_error_text(error));
