@@ -1,6 +1,6 @@
 // One iteration is one whole search over the bundled file, every verse admitted.
 #include "bench_corpus.h"
-#include "text_matching/verse_search.h"
+#include "search/verse_search.h"
 
 #include <benchmark/benchmark.h>
 

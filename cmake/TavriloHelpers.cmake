@@ -18,3 +18,26 @@ function(tavrilo_add_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# tavrilo_module_include_root(<folder> <out-var>)
+# Gives a folder that holds one entry, <folder>, leading to src/<folder>.
+# A target that publishes this folder lets its users write
+# #include "<folder>/header.h" and nothing else: a header of a module the
+# user does not link is not found, so an include against the layering fails
+# to build.
+function(tavrilo_module_include_root folder out_var)
+  set(root "${PROJECT_BINARY_DIR}/module_include/${folder}")
+  file(MAKE_DIRECTORY "${root}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${folder}" "${root}/${folder}" SYMBOLIC)
+  set(${out_var} "${root}" PARENT_SCOPE)
+endfunction()
+
+# tavrilo_add_module(<target> <folder> [USES <targets...>])
+# One static library per folder of src/, linking only the modules it may use.
+function(tavrilo_add_module target folder)
+  cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+  add_library(${target} STATIC)
+  tavrilo_module_include_root(${folder} root)
+  target_include_directories(${target} PUBLIC "${root}")
+  target_link_libraries(${target} PUBLIC ${ARG_USES})
+endfunction()

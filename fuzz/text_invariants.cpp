@@ -1,10 +1,10 @@
 #include "text_invariants.h"
 
+#include "base/whitespace.h"
+#include "search/verse_search.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
 #include "text_matching/plain_forms.h"
-#include "text_matching/verse_search.h"
-#include "text_matching/whitespace.h"
 
 #include <array>
 #include <cstdint>

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "base/export_error.h"
 #include "verse_data/aya_record.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace tavrilo {
-
-// A CSV file that could not be written; what() is the system's description.
-class ExportError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Appends the byte-order mark, the header record and one record per hit.
 void append_hits_csv(std::string& out, const HitList& hits);

@@ -1,8 +1,8 @@
 #include "export/file_replace.h"
 
-#include "export/csv_export.h"
-#include "verse_data/failure_texts.h"
-#include "verse_data/file_descriptor.h"
+#include "base/export_error.h"
+#include "base/failure_texts.h"
+#include "base/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #include "search_cli/cli_options.h"
 
-#include "text_matching/whitespace.h"
-#include "verse_data/number_text.h"
+#include "base/number_text.h"
+#include "base/whitespace.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "search_cli/cli_output.h"
 
-#include "verse_data/hit_texts.h"
+#include "search/hit_texts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
 // tavrilo-search: the window's search from the command line, for scripts and
 // for checking the engine from outside.
+#include "base/app_info.h"
+#include "base/failure_texts.h"
 #include "export/csv_export.h"
+#include "search/hit_texts.h"
+#include "search/verse_search.h"
 #include "search_cli/cli_options.h"
 #include "search_cli/cli_output.h"
 #include "text_matching/normal_forms.h"
-#include "text_matching/verse_search.h"
-#include "verse_data/app_info.h"
-#include "verse_data/failure_texts.h"
-#include "verse_data/hit_texts.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 

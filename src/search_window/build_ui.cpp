@@ -1,7 +1,10 @@
+#include "base/app_info.h"
+#include "search_window/bidi_display.h"
 #include "search_window/chooser.h"
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
+#include "search_window/utf8_qstring.h"
 #include "search_window/weighted_splitter.h"
 #include "search_window/window_texts.h"
 
@@ -67,8 +70,6 @@ QHBoxLayout* row_layout(QWidget* owner) {
     return layout;
 }
 
-// A line that gives way when the window is too narrow for it, rather than
-// widening the window.
 // A label that shows texts made from queries, file names and data: always
 // plain text, so that a query such as "<b>x</b>" is shown as typed.
 QLabel* data_label(QLabel* label) {
@@ -76,6 +77,8 @@ QLabel* data_label(QLabel* label) {
     return label;
 }
 
+// A line that gives way when the window is too narrow for it, rather than
+// widening the window.
 QLabel* yielding_label(QLabel* label) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(1);

@@ -1,5 +1,6 @@
 #include "export/csv_export.h"
 #include "search_window/tavrilo_app.h"
+#include "search_window/utf8_qstring.h"
 #include "search_window/window_texts.h"
 
 #include <filesystem>

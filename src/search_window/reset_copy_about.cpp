@@ -1,5 +1,6 @@
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
+#include "search_window/utf8_qstring.h"
 #include "search_window/window_texts.h"
 
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "search_window/results_table.h"
 
+#include "search/hit_texts.h"
 #include "search_window/column_fit.h"
-#include "search_window/window_texts.h"
-#include "verse_data/hit_texts.h"
+#include "search_window/utf8_qstring.h"
 
 #include <QEvent>
 #include <QHeaderView>

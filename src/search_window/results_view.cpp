@@ -1,7 +1,7 @@
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
-#include "search_window/window_texts.h"
+#include "search_window/utf8_qstring.h"
 
 #include <QLabel>
 #include <QList>

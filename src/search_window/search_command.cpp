@@ -1,9 +1,10 @@
+#include "base/number_text.h"
+#include "base/whitespace.h"
+#include "search/hit_texts.h"
+#include "search/verse_search.h"
 #include "search_window/tavrilo_app.h"
+#include "search_window/utf8_qstring.h"
 #include "search_window/window_texts.h"
-#include "text_matching/verse_search.h"
-#include "text_matching/whitespace.h"
-#include "verse_data/hit_texts.h"
-#include "verse_data/number_text.h"
 
 #include <QLineEdit>
 #include <string>

@@ -1,9 +1,11 @@
 #include "search_window/tavrilo_app.h"
 
+#include "base/app_info.h"
+#include "base/whitespace.h"
+#include "search/hit_texts.h"
 #include "search_window/qt_dialogs.h"
+#include "search_window/utf8_qstring.h"
 #include "search_window/window_texts.h"
-#include "text_matching/whitespace.h"
-#include "verse_data/hit_texts.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 

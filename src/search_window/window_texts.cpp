@@ -1,10 +1,16 @@
 #include "search_window/window_texts.h"
 
-#include "verse_data/number_text.h"
+#include "base/app_info.h"
+#include "base/number_text.h"
+#include "search_window/utf8_qstring.h"
 
 #include <cstdint>
 
 namespace tavrilo {
+
+QString app_name() {
+    return to_qstring(APP_NAME);
+}
 
 QString versioned_name() {
     return app_name() % u" v" % to_qstring(APP_VERSION);
@@ -16,32 +22,6 @@ QString grouped_count(std::size_t count) {
 
 QString ready_text(std::size_t verse_count) {
     return u"Siap mencari pada " % grouped_count(verse_count) % u" ayat. Masukkan kata atau frasa.";
-}
-
-QString statistics_for_display(const QString& line) {
-    static constexpr QStringView OPENING = u"Hasil \"";
-    static constexpr QStringView CLOSING = u"\": ";
-    // The query may hold quotes itself; the fixed text after it holds none.
-    const qsizetype end = line.lastIndexOf(CLOSING);
-    if (!line.startsWith(OPENING) || end < OPENING.size()) {
-        return line;
-    }
-    QString query = line.mid(OPENING.size(), end - OPENING.size());
-    bool changed = false;
-    for (QChar& c : query) {
-        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x0085) ||
-            c == QChar(0x2028) || c == QChar(0x2029)) {
-            c = u' ';
-            changed = true;
-        }
-        const QChar::Direction direction = c.direction();
-        changed = changed || direction == QChar::DirR || direction == QChar::DirAL ||
-                  direction == QChar::DirAN;
-    }
-    if (!changed) {
-        return line;
-    }
-    return OPENING % QChar(0x2068) % query % QChar(0x2069) % QStringView(line).mid(end);
 }
 
 } // namespace tavrilo

@@ -1,9 +1,10 @@
 #include "text_matching/normal_forms.h"
 
+#include "base/utf8_reading.h"
 #include "text_matching/code_point_table.h"
 #include "text_matching/plain_forms.h"
 #include "text_matching/token_steps.h"
-#include "text_matching/utf8_text.h"
+#include "text_matching/utf8_writers.h"
 
 #include <array>
 #include <cstdint>
@@ -61,7 +62,7 @@ template <TokenForm form> bool write_tokens(std::string_view text, std::string& 
         writer.end = end;
         writer.in_token = in_token;
         const char32_t c = detail::next_code_point(text, pos);
-        writer.reserve(size - pos + 32);
+        writer.make_room(size - pos + 32);
         detail::CodePointPieces pieces;
         if (!detail::code_point_pieces(c, form, pieces)) {
             return false;

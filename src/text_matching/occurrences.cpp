@@ -1,7 +1,8 @@
 #include "text_matching/occurrences.h"
 
-#include "text_matching/utf8_text.h"
-#include "text_matching/whitespace.h"
+#include "base/utf8_reading.h"
+#include "base/whitespace.h"
+#include "text_matching/utf8_writers.h"
 
 #include <algorithm>
 #include <string>

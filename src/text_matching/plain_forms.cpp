@@ -1,8 +1,9 @@
 #include "text_matching/plain_forms.h"
 
+#include "base/utf8_reading.h"
+#include "base/whitespace.h"
 #include "text_matching/normal_forms.h"
-#include "text_matching/utf8_text.h"
-#include "text_matching/whitespace.h"
+#include "text_matching/utf8_writers.h"
 
 #include <algorithm>
 #include <stdexcept>

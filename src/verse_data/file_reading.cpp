@@ -1,8 +1,8 @@
 #include "verse_data/file_reading.h"
 
-#include "verse_data/failure_texts.h"
-#include "verse_data/file_descriptor.h"
-#include "verse_data/quran_xml.h"
+#include "base/data_error.h"
+#include "base/failure_texts.h"
+#include "base/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>

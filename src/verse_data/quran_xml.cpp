@@ -1,8 +1,8 @@
 #include "verse_data/quran_xml.h"
 
-#include "verse_data/failure_texts.h"
+#include "base/failure_texts.h"
+#include "base/number_text.h"
 #include "verse_data/file_reading.h"
-#include "verse_data/number_text.h"
 #include "verse_data/xml_encoding.h"
 
 #include <algorithm>

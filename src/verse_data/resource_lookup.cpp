@@ -1,6 +1,6 @@
 #include "verse_data/resource_lookup.h"
 
-#include "verse_data/app_info.h"
+#include "base/app_info.h"
 
 #include <system_error>
 

@@ -1,7 +1,7 @@
 // A data file thirty times the size of the bundled one loads whole and is
 // searched whole. How long that takes is measured elsewhere, not here.
 #include "large_data_file.h"
-#include "text_matching/verse_search.h"
+#include "search/verse_search.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/temp_dir.h"
 

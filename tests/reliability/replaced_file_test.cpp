@@ -1,7 +1,7 @@
 // The default data file found by the lookup, then changed before it is read:
 // the read sees only what is there by then and fails cleanly.
+#include "base/app_info.h"
 #include "fixture_paths.h"
-#include "verse_data/app_info.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 #include "verse_data/temp_dir.h"

@@ -1,7 +1,7 @@
 // Runs the tavrilo-search program as a script would and checks its output
 // and exit status.
 #include "export/csv_export.h"
-#include "text_matching/verse_search.h"
+#include "search/verse_search.h"
 #include "verse_data/quran_xml.h"
 
 #include <chrono>

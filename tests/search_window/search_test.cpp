@@ -1,7 +1,7 @@
 // The search command: its guards, its settings and its two lines.
 
+#include "search_window/bidi_display.h"
 #include "search_window/text_area.h"
-#include "search_window/window_texts.h"
 #include "window_fixture.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
+#include "base/failure_texts.h"
 #include "temp_dir.h"
-#include "verse_data/failure_texts.h"
 #include "verse_data/quran_xml.h"
 
 #include <cerrno>

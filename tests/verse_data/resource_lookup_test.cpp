@@ -1,5 +1,5 @@
+#include "base/app_info.h"
 #include "temp_dir.h"
-#include "verse_data/app_info.h"
 #include "verse_data/resource_lookup.h"
 
 #include <filesystem>

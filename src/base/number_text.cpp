@@ -1,6 +1,6 @@
-#include "verse_data/number_text.h"
+#include "base/number_text.h"
 
-#include "text_matching/whitespace.h"
+#include "base/whitespace.h"
 
 #include <limits>
 #include <unicode/uchar.h>

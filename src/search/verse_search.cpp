@@ -1,4 +1,4 @@
-#include "text_matching/verse_search.h"
+#include "search/verse_search.h"
 
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"

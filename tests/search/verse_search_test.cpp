@@ -1,6 +1,6 @@
 // The walk over the verses: which sides are read, the sura filter, the
 // counts of each hit and the order of the hits.
-#include "text_matching/verse_search.h"
+#include "search/verse_search.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

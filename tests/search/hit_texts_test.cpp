@@ -1,4 +1,4 @@
-#include "verse_data/hit_texts.h"
+#include "search/hit_texts.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

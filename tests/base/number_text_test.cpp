@@ -1,4 +1,4 @@
-#include "verse_data/number_text.h"
+#include "base/number_text.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

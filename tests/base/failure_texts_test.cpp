@@ -1,4 +1,4 @@
-#include "verse_data/failure_texts.h"
+#include "base/failure_texts.h"
 
 #include <cerrno>
 #include <expat.h>

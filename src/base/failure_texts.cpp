@@ -1,4 +1,4 @@
-#include "verse_data/failure_texts.h"
+#include "base/failure_texts.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "verse_data/hit_texts.h"
+#include "search/hit_texts.h"
 
-#include "verse_data/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <unicode/utf8.h>

@@ -1,6 +1,6 @@
-#include "text_matching/whitespace.h"
+#include "base/whitespace.h"
 
-#include "text_matching/utf8_text.h"
+#include "base/utf8_reading.h"
 
 #include <algorithm>
 #include <array>
