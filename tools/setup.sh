@@ -12,6 +12,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
+  # the tests of the data generator in tools/make-data
+  nodejs
   # end-to-end tests under a real X server
   xvfb xauth xdotool xclip imagemagick x11-utils
   # fonts that can show Uthmani text and the Latin texts
