@@ -9,6 +9,8 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libicu-dev libexpat1-dev
   qt6-base-dev qt6-l10n-tools
+  # the window tests queue input as the window system does (qpa headers)
+  qt6-base-private-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
