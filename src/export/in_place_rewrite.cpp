@@ -165,11 +165,12 @@ void rewrite_in_place(const fs::path& path, const fs::path& target, std::string_
                       const RewriteCalls& calls) {
     RewrittenFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY), calls);
     if (file.get() < 0) {
+        const int error = errno;
         throw ExportError("Tidak dapat menyimpan " + path.string() + ": folder " +
                           target.parent_path().string() +
                           " tidak mengizinkan file baru, dan isi lama file tidak dapat dibaca "
                           "untuk disimpan dulu (" +
-                          system_error_text(errno) + ")");
+                          system_error_text(error) + ")");
     }
     std::string old;
     if (int error = read_all(file.get(), old)) {
@@ -203,7 +204,8 @@ void rewrite_in_place(const fs::path& path, const fs::path& target, std::string_
     std::string failure = failure_text("Gagal menutup", path, error);
     damaged = std::max(damaged, old.size());
     file.reopen(target);
-    int restore_error = file.get() < 0 ? errno : restore(calls, file.get(), old, damaged);
+    const int reopen_error = errno;
+    int restore_error = file.get() < 0 ? reopen_error : restore(calls, file.get(), old, damaged);
     if (file.get() >= 0) {
         if (const int closed = file.close(); restore_error == 0) {
             restore_error = closed;
