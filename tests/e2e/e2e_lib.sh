@@ -8,6 +8,10 @@ set -euo pipefail
 # ctest reads this exit status as "skipped".
 readonly SKIPPED=77
 
+# This folder, also after a test has changed its working directory.
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly E2E_DIR
+
 e2e_temp_dirs=()
 e2e_program_pid=""
 e2e_helper_pids=()
@@ -83,16 +87,20 @@ start_accessibility_bus() {
     wait_until 10 "session bus" test -s "$address_file"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
     export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 2>"$logs/launcher.log" &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$logs/launcher.log" 2>&1 &
     e2e_helper_pids+=($!)
     # Asking for the bus's address before it has an owner would make D-Bus
     # start a second launcher.
-    wait_until 10 "accessibility bus" dbus-send --session --print-reply \
-        --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner string:org.a11y.Bus
-    /usr/libexec/at-spi2-registryd 2>"$logs/registry.log" &
+    wait_until 10 "accessibility bus" accessibility_bus_has_owner
+    /usr/libexec/at-spi2-registryd >"$logs/registry.log" 2>&1 &
     e2e_helper_pids+=($!)
     # Qt 6.4 only checks that this is set.
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+accessibility_bus_has_owner() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner string:org.a11y.Bus >/dev/null 2>&1
 }
 
 # start_program BINARY OUTPUT_FILE: starts the program in the background,
@@ -120,7 +128,7 @@ window_named_exists() {
 # wait_for_label REGEX SECONDS: prints the text of the first label of the
 # program's window that matches, or fails once SECONDS have passed.
 wait_for_label() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/label_text.py" \
+    /usr/bin/python3 "$E2E_DIR/label_text.py" \
         "$e2e_program_pid" "$1" "$2" || fail "no label matching '$1' within $2 s"
 }
 
