@@ -28,14 +28,15 @@ def labels(accessible):
 
 
 def program(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        try:
+    """The program's accessible application, or None while it has none."""
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
             if application is not None and application.get_process_id() == pid:
                 return application
-        except Exception:
-            continue
+    except Exception:  # the registry or the program is not up yet
+        pass
     return None
 
 
