@@ -1,6 +1,5 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
-BUILD ?= build
-JOBS ?= $(shell nproc)
+# The build folders are those of the presets in CMakePresets.json.
 
 .PHONY: all setup configure build run test test-asan bench fuzz package clean format
 
@@ -16,7 +15,7 @@ build: configure
 	@cmake --build --preset default
 
 run: build
-	@$(BUILD)/bin/tavrilo-id
+	@build/bin/tavrilo-id
 
 test: build
 	@ctest --preset default
@@ -41,7 +40,7 @@ fuzz: setup
 	@cmake --build --preset fuzz
 	@bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
-# The Debian package, built into $(BUILD)/.
+# The Debian package, built into build/.
 package: build
 	@cmake --build --preset default --target package
 

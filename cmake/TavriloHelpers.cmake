@@ -8,6 +8,7 @@ function(tavrilo_add_test name)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE
     TAVRILO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     TAVRILO_BUNDLED_DATA_FILE="${TAVRILO_DATA_FILE}")

@@ -9,17 +9,22 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libicu-dev libexpat1-dev
   qt6-base-dev qt6-l10n-tools
+  # the window tests queue input as the window system does (qpa headers)
+  qt6-base-private-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
   # the tests of the data generator in tools/make-data
   nodejs
   # end-to-end tests under a real X server
-  xvfb xauth xdotool xclip imagemagick x11-utils
+  xvfb xauth xdotool xclip imagemagick
+  # ... which read the window's labels over AT-SPI, on a private session bus
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # fonts that can show Uthmani text and the Latin texts
   fonts-hosny-amiri fonts-noto-core
-  # packaging checks
-  dpkg-dev desktop-file-utils file lintian
+  # the Debian package: dpkg-shlibdeps, and `file`, with which CPack finds
+  # the programs to compute dependencies for; the .desktop file check
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()
@@ -33,12 +38,25 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Memasang paket yang belum ada: ${missing[*]}"
+# sudo helps only where it needs no password or can ask for one.
+can_sudo() {
+  command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }
+}
+
 if [ "$(id -u)" -eq 0 ]; then
-  as_root=()
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+elif can_sudo; then
+  as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 else
-  as_root=(sudo)
+  {
+    echo "Paket yang dibutuhkan belum terpasang: ${missing[*]}"
+    echo "Memasangnya perlu hak root, tetapi skrip ini tidak berjalan sebagai root"
+    echo "dan tidak dapat memakai sudo. Pasang paket-paket itu sebagai root, misalnya:"
+    echo "  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'"
+    echo "lalu jalankan perintah ini lagi."
+  } >&2
+  exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
+echo "Memasang paket yang belum ada: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -13,8 +13,12 @@ void append_hits_csv(std::string& out, const HitList& hits);
 
 // Writes the CSV bytes of `hits` to `path`. A regular file (or one a symbolic
 // link leads to) is replaced only once the new contents are safely written,
-// keeping its permission bits; anything else that exists is written straight
-// into. Throws ExportError and leaves an existing file as it was on failure.
+// keeping its owner, group and permission bits; where its folder allows no
+// new file it is written over, and its old contents go back on failure.
+// Anything else that exists is written straight into. Throws ExportError,
+// and an existing file keeps its contents on failure (the error says so
+// where they had to be put back, or where they were saved when even that
+// failed).
 void save_hits_csv(const std::filesystem::path& path, const HitList& hits);
 
 } // namespace tavrilo

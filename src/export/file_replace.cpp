@@ -1,8 +1,8 @@
 #include "export/file_replace.h"
 
-#include "base/export_error.h"
-#include "base/failure_texts.h"
 #include "base/file_descriptor.h"
+#include "export/export_failure.h"
+#include "export/in_place_rewrite.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 
 // The kernel's own limit on links followed in one lookup.
 constexpr int MAX_LINK_HOPS = 40;
-
-[[noreturn]] void fail(std::string_view what, const fs::path& path, int error) {
-    std::string description(what);
-    description += ' ';
-    description += path.string();
-    description += ": ";
-    description += system_error_text(error);
-    throw ExportError(description);
-}
 
 [[noreturn]] void fail_open(const fs::path& path, int error) {
     fail("Tidak dapat membuka", path, error);
@@ -119,11 +110,28 @@ enum class OnRefusal { fail, report };
     return error == EACCES || error == EPERM;
 }
 
+// Gives the new file the owner and group of the old one as far as this
+// process may: only root may give a file away, anyone may keep the group
+// when they belong to it. What may not be kept is left as the new file has
+// it.
+void keep_owner(int fd, const fs::path& path, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) {
+        return;
+    }
+    if (errno == EPERM && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) {
+        return;
+    }
+    if (errno != EPERM) {
+        fail("Gagal mengatur pemilik", path, errno);
+    }
+}
+
 // Gives false, having left everything as it was, when `on_refusal` is
 // report and the folder refuses: no new file may be made in it, or the old
 // one may not be replaced (a sticky folder such as /tmp, another's file).
+// `old` is the file replaced, or nullptr when there is none.
 bool write_and_rename(const fs::path& path, const fs::path& target, mode_t mode,
-                      std::string_view bytes, OnRefusal on_refusal) {
+                      const struct stat* old, std::string_view bytes, OnRefusal on_refusal) {
     std::string pattern = target.string() + ".XXXXXX";
     FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
     if (file.get() < 0) {
@@ -136,6 +144,10 @@ bool write_and_rename(const fs::path& path, const fs::path& target, mode_t mode,
 
     if (int error = write_all(file.get(), bytes)) {
         fail("Gagal menulis", path, error);
+    }
+    // Before the mode: a change of owner clears the set-user-ID bits.
+    if (old != nullptr) {
+        keep_owner(file.get(), path, *old);
     }
     if (::fchmod(file.get(), mode) != 0) {
         fail("Gagal mengatur hak akses", path, errno);
@@ -169,7 +181,7 @@ void replace_file_contents(const fs::path& path, std::string_view bytes) {
             fail_open(path, errno);
         }
         // Nothing there yet; a missing folder fails when the new file is made.
-        write_and_rename(path, target, new_file_mode(), bytes, OnRefusal::fail);
+        write_and_rename(path, target, new_file_mode(), nullptr, bytes, OnRefusal::fail);
         return;
     }
     if (S_ISDIR(existing.st_mode)) {
@@ -186,10 +198,11 @@ void replace_file_contents(const fs::path& path, std::string_view bytes) {
         probe.get() < 0) {
         fail_open(path, errno);
     }
-    if (!write_and_rename(path, target, existing.st_mode & 07777, bytes, OnRefusal::report)) {
-        // The file may be written but not replaced: write it in place, as
-        // a plain write would, rather than refuse the export.
-        write_straight(path, target, bytes);
+    if (!write_and_rename(path, target, existing.st_mode & 07777, &existing, bytes,
+                          OnRefusal::report)) {
+        // The file may be written but not replaced: write over it, keeping
+        // its old contents to put back, rather than refuse the export.
+        rewrite_in_place(path, target, bytes);
     }
 }
 

@@ -105,7 +105,9 @@ private:
     std::size_t next_ = 0;
 };
 
-void check_combination(const Options& options) {
+// `search_option` is the first option given that only a search reads
+// (--field, --contains, --keep-marks), if any.
+void check_combination(const Options& options, std::optional<std::string_view> search_option) {
     if (options.action == Action::help) {
         return;
     }
@@ -122,6 +124,10 @@ void check_combination(const Options& options) {
         if (!options.query.empty()) {
             throw UsageError("--all tidak menerima kata atau frasa pencarian");
         }
+        // --all searches nothing, so these would be silently ignored.
+        if (search_option) {
+            throw UsageError(concat({"--all tidak dapat digabung dengan ", *search_option}));
+        }
         return;
     }
     if (options.query.empty()) {
@@ -134,6 +140,7 @@ void check_combination(const Options& options) {
 Options parse_options(const std::vector<std::string_view>& args) {
     Options options;
     std::string query;
+    std::optional<std::string_view> search_option;
     bool options_ended = false;
     ArgumentReader reader(args);
     auto add_word = [&query](std::string_view word) {
@@ -160,6 +167,10 @@ Options parse_options(const std::vector<std::string_view>& args) {
             inline_value = arg.substr(equals + 1);
         }
 
+        if (!search_option &&
+            (name == "--field" || name == "--contains" || name == "--keep-marks")) {
+            search_option = name;
+        }
         if (name == "--data") {
             options.data_file = std::filesystem::path(reader.value_for(name, inline_value));
         } else if (name == "--field") {
@@ -180,13 +191,13 @@ Options parse_options(const std::vector<std::string_view>& args) {
         }
     }
     options.query = std::string(trim(query));
-    check_combination(options);
+    check_combination(options, search_option);
     return options;
 }
 
 std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
-           "          tavrilo-search --all --csv [--data BERKAS] [--output BERKAS]\n"
+           "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -202,8 +213,10 @@ std::string_view help_text() {
            "                    kata kunci, satu per baris, tanpa membaca data\n"
            "  --csv             cetak hasil sebagai CSV\n"
            "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
-           "  --all             bersama --csv: semua ayat dengan hitungan 0,\n"
-           "                    tanpa kata kunci\n"
+           "  --all             bersama --csv: semua ayat (atau semua ayat surah\n"
+           "                    --sura N) dengan hitungan 0, tanpa kata kunci;\n"
+           "                    tidak dapat digabung dengan --field, --contains\n"
+           "                    atau --keep-marks\n"
            "  --help            tampilkan bantuan ini\n"
            "\n"
            "Status keluar: 0 bila ada hasil, 1 bila tidak ada hasil, 2 bila\n"

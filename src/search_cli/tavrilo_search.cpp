@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -66,11 +67,14 @@ SharedRecords load_records(const cli::Options& options) {
     }
 }
 
-HitList every_verse(const SharedRecords& records) {
+// Every verse, or every verse of the one sura asked for, with both counts 0.
+HitList every_verse(const SharedRecords& records, std::optional<std::int64_t> sura_filter) {
     HitList hits;
     hits.reserve(records->size());
     for (std::size_t i = 0; i < records->size(); ++i) {
-        hits.push_back({share_record(records, i), 0, 0});
+        if (!sura_filter || (*records)[i].sura_index == *sura_filter) {
+            hits.push_back({share_record(records, i), 0, 0});
+        }
     }
     return hits;
 }
@@ -113,7 +117,8 @@ int run(const cli::Options& options) {
     }
 
     const SharedRecords records = load_records(options);
-    const HitList hits = options.all_verses ? every_verse(records) : search(records, options);
+    const HitList hits =
+        options.all_verses ? every_verse(records, options.sura_filter) : search(records, options);
     if (options.csv) {
         print_csv(options, hits);
     } else {

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QStringList>
@@ -47,8 +48,10 @@ void TavriloApp::copy_detail() {
     clipboard->clear();
     clipboard->setText(citation);
     // Hands the new contents to the system at once, so that other programs
-    // can paste them as soon as this command returns.
-    QCoreApplication::processEvents();
+    // can paste them as soon as this command returns. Keys and clicks that
+    // wait meanwhile (a Return that starts a search) stay queued for after
+    // the command, so that they cannot run inside it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     status_var = u"QS " % sura % u':' % aya % u" disalin ke clipboard.";
 }
 

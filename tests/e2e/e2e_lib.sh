@@ -1,19 +1,37 @@
 # Shared steps of the end-to-end tests. Each test runs inside its own
 # `xvfb-run -a`, so DISPLAY names a fresh X server without a window manager.
+# The tests wait for what they check, each wait with a deadline, and never
+# for a fixed time.
 
 set -euo pipefail
 
 # ctest reads this exit status as "skipped".
 readonly SKIPPED=77
 
+# This folder, also after a test has changed its working directory.
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly E2E_DIR
+
 e2e_temp_dirs=()
 e2e_program_pid=""
+e2e_helper_pids=()
+
+e2e_stop() {
+    local pid=$1
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+}
 
 e2e_cleanup() {
-    if [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; then
-        kill "$e2e_program_pid" 2>/dev/null || true
-        wait "$e2e_program_pid" 2>/dev/null || true
+    if [ -n "$e2e_program_pid" ]; then
+        e2e_stop "$e2e_program_pid"
     fi
+    local pid
+    for pid in "${e2e_helper_pids[@]}"; do
+        e2e_stop "$pid"
+    done
     if [ ${#e2e_temp_dirs[@]} -gt 0 ]; then
         rm -rf "${e2e_temp_dirs[@]}"
     fi
@@ -38,6 +56,53 @@ XDG_RUNTIME_DIR=$(temp_dir)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 
+program_is_running() {
+    [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null
+}
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it
+# succeeds; fails, naming WHAT, once SECONDS have passed or when the program
+# has ended.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        if [ -n "$e2e_program_pid" ] && ! program_is_running; then
+            fail "program ended before $what"
+        fi
+        [ $SECONDS -lt $deadline ] || fail "no $what within $seconds s"
+        sleep 0.1
+    done
+}
+
+# A private session bus with the accessibility bus on it, so that the tests
+# can read the window's labels as a screen reader does (label_text.py).
+start_accessibility_bus() {
+    local logs address_file
+    logs=$(temp_dir)
+    address_file="$logs/address"
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" 2>"$logs/dbus.log" &
+    e2e_helper_pids+=($!)
+    wait_until 10 "session bus" test -s "$address_file"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$logs/launcher.log" 2>&1 &
+    e2e_helper_pids+=($!)
+    # Asking for the bus's address before it has an owner would make D-Bus
+    # start a second launcher.
+    wait_until 10 "accessibility bus" accessibility_bus_has_owner
+    /usr/libexec/at-spi2-registryd >"$logs/registry.log" 2>&1 &
+    e2e_helper_pids+=($!)
+    # Qt 6.4 only checks that this is set.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+accessibility_bus_has_owner() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetNameOwner string:org.a11y.Bus >/dev/null 2>&1
+}
+
 # start_program BINARY OUTPUT_FILE: starts the program in the background,
 # its standard output and error going to OUTPUT_FILE.
 start_program() {
@@ -45,24 +110,31 @@ start_program() {
     e2e_program_pid=$!
 }
 
-# wait_for_window REGEX SECONDS: prints the id of the first window whose
-# name matches, or fails once SECONDS have passed.
-wait_for_window() {
-    local name=$1 seconds=$2 id
-    local deadline=$((SECONDS + seconds))
-    while [ $SECONDS -lt $deadline ]; do
-        if ! kill -0 "$e2e_program_pid" 2>/dev/null; then
-            fail "program ended before a window named '$name' appeared"
-        fi
-        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no window named '$name' within $seconds s"
+window_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
+
+# wait_for_window REGEX SECONDS: prints the id of the first mapped window
+# whose name matches, or fails once SECONDS have passed.
+wait_for_window() {
+    wait_until "$2" "window named '$1'" window_named_exists "$1"
+    window_named "$1"
+}
+
+window_named_exists() {
+    [ -n "$(window_named "$1")" ]
+}
+
+# wait_for_label REGEX SECONDS: prints the text of the first label of the
+# program's window that matches, or fails once SECONDS have passed.
+wait_for_label() {
+    /usr/bin/python3 "$E2E_DIR/label_text.py" \
+        "$e2e_program_pid" "$1" "$2" || fail "no label matching '$1' within $2 s"
+}
+
+# The start-up load is over once the statistics line shows its ready text;
+# a failed load would have left it empty.
+readonly READY_TEXT='^Siap mencari pada [0-9,]+ ayat\. Masukkan kata atau frasa\.$'
 
 # The message boxes are titled exactly "Tavrilo ID"; the main window's title
 # carries the version as well.
@@ -70,5 +142,5 @@ readonly BOX_NAME='^Tavrilo ID$'
 readonly MAIN_WINDOW_NAME='^Tavrilo ID v1\.0\.0$'
 
 box_is_shown() {
-    [ -n "$(xdotool search --onlyvisible --name "$BOX_NAME" 2>/dev/null || true)" ]
+    window_named_exists "$BOX_NAME"
 }

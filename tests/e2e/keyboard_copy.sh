@@ -7,18 +7,19 @@ source "$(dirname "$0")/e2e_lib.sh"
 program=$1
 screenshot=$2
 
+start_accessibility_bus
 workdir=$(temp_dir)
 cd "$workdir"
 start_program "$program" "$workdir/output.txt"
 window=$(wait_for_window "$MAIN_WINDOW_NAME" 20)
-# The start-up load gives the query entry the keyboard focus.
-sleep 1.5
+# The start-up load ends by giving the query entry the keyboard focus.
+wait_for_label "$READY_TEXT" 20 >/dev/null
 box_is_shown && fail "unexpected message box"
 xdotool windowfocus --sync "$window"
 
 xdotool type --delay 30 rahmat
 xdotool key Return
-sleep 0.5
+statistics=$(wait_for_label '^Hasil "rahmat": [0-9,]+ ayat cocok' 20)
 import -window root "$screenshot" || fail "no screenshot taken"
 # From the query entry: CARI, RESET, the three choosers and the check box,
 # the results table, then "Salin Ayat + Terjemahan".
@@ -26,11 +27,11 @@ for _ in 1 2 3 4 5 6 7 8; do
     xdotool key Tab
 done
 xdotool key space
-sleep 0.5
 
-citation=$(timeout 5 xclip -o -selection clipboard) || fail "nothing on the clipboard"
-case "$citation" in
-QS\ *) ;;
-*) fail "clipboard holds '$citation'" ;;
-esac
+clipboard_holds_citation() {
+    citation=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [[ $citation == QS\ * ]]
+}
+citation=""
+wait_until 10 "citation on the clipboard" clipboard_holds_citation
+echo "$statistics"
 echo "Kutipan di clipboard: $(head -n 1 <<<"$citation")"

@@ -6,15 +6,17 @@ source "$(dirname "$0")/e2e_lib.sh"
 program=$1
 screenshot=$2
 
+start_accessibility_bus
 workdir=$(temp_dir)
 output="$workdir/output.txt"
 cd "$workdir"
 start_program "$program" "$output"
 wait_for_window "$MAIN_WINDOW_NAME" 20 >/dev/null
 
-# The start-up load runs 80 ms after the window is built; give it, and a box
-# it might raise, time to appear.
-sleep 1.5
+# A box of the start-up load would come before the ready text, and a failed
+# load leaves the statistics line empty; so once the text is there, the load
+# is over and any box it raised is already mapped.
+ready=$(wait_for_label "$READY_TEXT" 20)
 if box_is_shown; then
     fail "a message box appeared although the bundled data lies beside the program"
 fi
@@ -23,4 +25,4 @@ import -window root "$screenshot" || fail "no screenshot taken"
 if [ -s "$output" ]; then
     fail "the program wrote to its console: $(head -c 500 "$output")"
 fi
-echo "Jendela terbuka tanpa kotak pesan; tangkapan layar: $screenshot"
+echo "Jendela terbuka tanpa kotak pesan ($ready); tangkapan layar: $screenshot"

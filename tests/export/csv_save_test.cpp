@@ -1,5 +1,6 @@
 #include "export/csv_export.h"
 #include "sample_hits.h"
+#include "unprivileged_child.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -18,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::export_data;
+using testing::NOBODY;
 using testing::read_bytes;
+using testing::run_unprivileged;
 using testing::sample_hits;
 
 class CsvSave : public ::testing::Test {
@@ -149,61 +152,163 @@ TEST_F(CsvSave, FolderThatRefusesNewFilesStillTakesWritableFile) {
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
     ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
 
-    constexpr int CANNOT_DROP = 99;
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        constexpr uid_t NOBODY = 65534;
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) {
-            ::_exit(CANNOT_DROP);
-        }
-        int wrong = 0;
+    const auto report = run_unprivileged([&] {
+        std::string wrong;
         try {
             save_hits_csv(locked / "boleh.csv", sample_hits());
-        } catch (const ExportError&) {
-            wrong |= 1;
+        } catch (const ExportError& error) {
+            wrong += std::string("writable file refused: ") + error.what() + "; ";
         }
         for (const char* name : {"dilarang.csv", "baru.csv"}) {
             try {
                 save_hits_csv(locked / name, sample_hits());
-                wrong |= 2;
+                wrong += std::string("forbidden save went through: ") + name + "; ";
             } catch (const ExportError&) {
             }
         }
-        ::_exit(wrong);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+        return wrong;
+    });
     ::chmod(locked.c_str(), 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == CANNOT_DROP) {
+    if (!report) {
         GTEST_SKIP() << "tidak dapat berpindah ke pengguna biasa";
     }
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: writable file refused; 2: forbidden save went through";
+    EXPECT_EQ(*report, "");
     EXPECT_EQ(read_bytes(locked / "boleh.csv"), golden);
     EXPECT_EQ(read_bytes(locked / "dilarang.csv"), "lama\r\n");
     EXPECT_EQ(names_in(locked), (std::set<std::string>{"boleh.csv", "dilarang.csv"}));
 }
 
+// A CSV far larger than the file size limit of the child that saves it, so
+// that every write past the limit fails with EFBIG.
+constexpr rlim_t SIZE_LIMIT = 4096;
+
+HitList hits_past_the_limit() {
+    auto records = std::make_shared<const RecordList>(
+        RecordList{{1, "Besar", 1, "", std::string(4 * SIZE_LIMIT, 'x'), ""}});
+    return {{share_record(records, 0), 0, 1}};
+}
+
+void limit_file_size() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{SIZE_LIMIT, SIZE_LIMIT};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// The folder refuses a new file, so the file is written over; the write
+// fails half-way and the old contents go back, also those beyond the limit.
+// A file that may be written but not read cannot be kept, and is refused.
+TEST_F(CsvSave, FailedWriteOverAFileInALockedFolderPutsTheOldContentsBack) {
+    const fs::path locked = dir / "ro";
+    fs::create_directory(locked);
+    const std::string one_line = "surah_index,surah_name\r\n";
+    const std::string past_limit(2 * SIZE_LIMIT, 'y');
+    write_file(locked / "old.csv", one_line, 0666);
+    write_file(locked / "besar.csv", past_limit, 0666);
+    write_file(locked / "tulis-saja.csv", one_line, 0222);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+
+    const auto report = run_unprivileged([&] {
+        limit_file_size();
+        std::string messages;
+        for (const char* name : {"old.csv", "besar.csv", "tulis-saja.csv"}) {
+            try {
+                save_hits_csv(locked / name, hits_past_the_limit());
+                messages += "no error|";
+            } catch (const ExportError& error) {
+                messages += std::string(error.what()) + "|";
+            }
+        }
+        return messages;
+    });
+    ::chmod(locked.c_str(), 0755);
+    if (!report) {
+        GTEST_SKIP() << "tidak dapat berpindah ke pengguna biasa";
+    }
+    const std::string restored = ": file terlalu besar. Isi lama file sudah dikembalikan.|";
+    EXPECT_EQ(*report, "Gagal menulis " + (locked / "old.csv").string() + restored +
+                           "Gagal menulis " + (locked / "besar.csv").string() + restored +
+                           "Tidak dapat menyimpan " + (locked / "tulis-saja.csv").string() +
+                           ": folder " + locked.string() +
+                           " tidak mengizinkan file baru, dan isi lama file tidak dapat dibaca "
+                           "untuk disimpan dulu (akses ditolak)|");
+    EXPECT_EQ(read_bytes(locked / "old.csv"), one_line);
+    EXPECT_EQ(read_bytes(locked / "besar.csv"), past_limit);
+    ::chmod((locked / "tulis-saja.csv").c_str(), 0644);
+    EXPECT_EQ(read_bytes(locked / "tulis-saja.csv"), one_line);
+    EXPECT_EQ(names_in(locked), (std::set<std::string>{"besar.csv", "old.csv", "tulis-saja.csv"}));
+}
+
+struct Owner {
+    uid_t user;
+    gid_t group;
+    bool operator==(const Owner&) const = default;
+};
+
+Owner owner_of(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return {st.st_uid, st.st_gid};
+}
+
+// The replaced file keeps its owner and group where the saving process may
+// give them: root both, a member of the file's group the group. Making files
+// of other owners needs root.
+TEST_F(CsvSave, ReplacedFileKeepsItsOwnerAndGroupWherePossible) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "perlu root untuk membuat file milik pengguna lain";
+    }
+    constexpr gid_t USERS = 100;
+    const fs::path shared = dir / "bersama";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chown(shared.c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        Owner before;
+        bool as_nobody;
+        Owner after;
+    };
+    const Case cases[] = {
+        {"milik-nobody.csv", {NOBODY, NOBODY}, false, {NOBODY, NOBODY}},
+        {"grup-users.csv", {0, USERS}, true, {NOBODY, USERS}},
+        {"milik-root.csv", {0, 0}, true, {NOBODY, NOBODY}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = shared / c.name;
+        write_file(path, "lama\r\n", 0666);
+        ASSERT_EQ(::chown(path.c_str(), c.before.user, c.before.group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        auto save = [&] {
+            save_hits_csv(path, sample_hits());
+            return std::string();
+        };
+        if (c.as_nobody) {
+            EXPECT_EQ(run_unprivileged(save, {USERS}), std::string());
+        } else {
+            save();
+        }
+        EXPECT_EQ(read_bytes(path), golden);
+        EXPECT_TRUE(owner_of(path) == c.after)
+            << owner_of(path).user << ":" << owner_of(path).group;
+        EXPECT_EQ(mode_of(path), 0666u);
+    }
+    EXPECT_EQ(names_in(shared).size(), std::size(cases));
+}
+
 // The save runs in a child whose file size limit is smaller than the CSV, so
 // every write past the limit fails with EFBIG, whoever runs the test.
 TEST_F(CsvSave, FailedWriteLeavesExistingFileAndNoTemporary) {
-    constexpr rlim_t LIMIT = 4096;
     fs::path existing = dir / "lama.csv";
     fs::path fresh = dir / "baru.csv";
     write_file(existing, "isi lama\r\n", 0644);
-
-    auto records = std::make_shared<const RecordList>(
-        RecordList{{1, "Besar", 1, "", std::string(4 * LIMIT, 'x'), ""}});
-    HitList big{{share_record(records, 0), 0, 1}};
+    const HitList big = hits_past_the_limit();
 
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{LIMIT, LIMIT};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
+        limit_file_size();
         int failures = 0;
         for (const fs::path& path : {existing, fresh}) {
             try {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt-get as a user would, starts
-# /usr/bin/tavrilo-id from / under Xvfb and checks that its window comes up
-# without a warning box, then removes the package again.
+# /usr/bin/tavrilo-id from a folder without data under Xvfb and checks that
+# its window comes up and its start-up load ends without a box, then removes
+# the package again.
 # Needs root; exits 77 (skipped) where it cannot run or would touch an
 # installation it did not make.
 # Usage: deb_install_test.sh BUILD_DIR
@@ -43,42 +44,12 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
   && [ -f /usr/share/tavrilo-id/quran-uthmani-id.xml ] \
   || { echo "GAGAL: berkas paket tidak lengkap" >&2; exit 1; }
 
-# Runs under Xvfb: wait for the main window, give the start-up load time to
-# raise any box (all boxes carry the bare title), then look.
-cat > "$work/check.sh" <<'INNER'
-set -u
-cd /
-/usr/bin/tavrilo-id &
-program=$!
-found=no
-for _ in $(seq 100); do
-  if xdotool search --name '^Tavrilo ID v1\.0\.0$' >/dev/null 2>&1; then
-    found=yes
-    break
-  fi
-  sleep 0.1
-done
-sleep 1
-boxes=$(xdotool search --name '^Tavrilo ID$' 2>/dev/null | wc -l)
-alive=yes
-kill -0 "$program" 2>/dev/null || alive=no
-kill "$program" 2>/dev/null
-wait "$program" 2>/dev/null
-if [ "$found" != yes ] || [ "$alive" != yes ]; then
-  echo "GAGAL: jendela tidak muncul" >&2
-  exit 1
-fi
-if [ "$boxes" -ne 0 ]; then
-  echo "GAGAL: kotak peringatan muncul saat mulai" >&2
-  exit 1
-fi
-INNER
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
+# The end-to-end start check, on the installed program: its window comes up,
+# the start-up load ends with the ready text and no box appears.
+start_check="$(cd "$(dirname "$0")/../e2e" && pwd)/start_with_bundled_data.sh"
 status=0
-env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" timeout 60 xvfb-run -a bash "$work/check.sh" \
-  || status=$?
-rm -rf "$runtime"
+env -u QT_QPA_PLATFORM timeout 60 xvfb-run -a -s "-screen 0 1280x820x24" \
+  bash "$start_check" /usr/bin/tavrilo-id "$work/screenshot.png" || status=$?
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tavrilo-id >/dev/null
 installed=no

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
@@ -195,6 +196,11 @@ TEST_F(SearchCli, UsageAndDataErrorsExitWithTwoAndOneLine) {
         {{"--csv=ya", "rahmat"}, "--csv"},
         {{"--all"}, "--all"},
         {{"--all", "--csv", "rahmat"}, "--all"},
+        // --all searches nothing: the options of a search would be ignored.
+        {{"--all", "--csv", "--field", "arab"}, "--field"},
+        {{"--all", "--csv", "--field=semua"}, "--field"},
+        {{"--contains", "--all", "--csv"}, "--contains"},
+        {{"--all", "--csv", "--keep-marks"}, "--keep-marks"},
         {{"--output", "x.csv", "rahmat"}, "--output"},
         {{"rahmat", "--data"}, "--data"},
         {{"--data", (dir / "tidak-ada.xml").string(), "rahmat"}, "tidak-ada.xml"},
@@ -243,24 +249,54 @@ TEST_F(SearchCli, CsvIsTheWritersBytes) {
     EXPECT_EQ(none.out, expected_csv(settings));
 }
 
-TEST_F(SearchCli, AllVersesWithZeroCounts) {
-    auto records = std::make_shared<const RecordList>(load_quran_xml(FIXTURE));
+// The CSV of every verse of `data` (of sura `sura` only, when given) with
+// both counts 0.
+std::string every_verse_csv(const fs::path& data, std::optional<std::int64_t> sura,
+                            std::size_t& verses) {
+    auto records = std::make_shared<const RecordList>(load_quran_xml(data));
     HitList every;
     for (std::size_t i = 0; i < records->size(); ++i) {
-        every.push_back({share_record(records, i), 0, 0});
+        if (!sura || (*records)[i].sura_index == *sura) {
+            every.push_back({share_record(records, i), 0, 0});
+        }
     }
+    verses = every.size();
     std::string bytes;
     append_hits_csv(bytes, every);
+    return bytes;
+}
 
-    Outcome result = run(with_fixture({"--all", "--csv"}));
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, bytes);
+TEST_F(SearchCli, AllVersesWithZeroCounts) {
+    struct Case {
+        fs::path data;
+        std::optional<std::int64_t> sura;
+        std::size_t verses;
+    };
+    const Case cases[] = {
+        {FIXTURE, std::nullopt, 8},          {FIXTURE, 0, 3}, {FIXTURE, 2, 2}, {FIXTURE, 9, 0},
+        {TAVRILO_BUNDLED_DATA_FILE, 2, 286},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.filename().string() + " " + (c.sura ? std::to_string(*c.sura) : "-"));
+        std::vector<std::string> args{"--data", c.data.string(), "--all", "--csv"};
+        if (c.sura) {
+            args.insert(args.end(), {"--sura", std::to_string(*c.sura)});
+        }
+        std::size_t verses = 0;
+        const std::string expected = every_verse_csv(c.data, c.sura, verses);
+        EXPECT_EQ(verses, c.verses);
+        Outcome result = run(args);
+        EXPECT_EQ(result.status, c.verses == 0 ? 1 : 0);
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.err, "");
+    }
 }
 
 TEST_F(SearchCli, HelpAndBundledData) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Pemakaian: tavrilo-search")) << help.out;
+    EXPECT_EQ(help.err, "");
 
     // Without --data the file beside the program is found, as the window finds it.
     Outcome bundled = run({"rahmat"});

@@ -8,7 +8,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
+#include <functional>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace Qt::StringLiterals;
 
@@ -130,6 +135,54 @@ TEST_F(Commands, CopyAfterAnotherLoadCitesTheHitsOwnRecord) {
               u"QS Al-Fatihah (1):2\n\nٱلرَّحْمَٰنِ ٱلرَّحِيمِ\n\nYang Maha Pengasih, Maha "
               u"Penyayang, penuh rahmat"_s);
     EXPECT_EQ(app().status_var.value(), u"QS 1:2 disalin ke clipboard."_s);
+}
+
+// Queues input as the window system does for keys and clicks that arrive
+// while a command runs; it is delivered when the event loop next takes input.
+void queue_return_key(QWindow* window) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window, type, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    }
+}
+
+void queue_click(QWindow* window, const QWidget* target) {
+    const QPointF local = target->mapTo(target->window(), target->rect().center());
+    const QPointF global = target->mapToGlobal(target->rect().center());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// A Return in the query entry or a click on CARI that waits while the copy
+// hands its text to the system is a search of its own: it runs after the
+// copy, and its status line is the last word.
+TEST_F(Commands, InputQueuedDuringTheCopyRunsAfterIt) {
+    load("search.xml");
+    auto* search_button = child<QPushButton>("search_button");
+    const std::function<void()> queue_input[] = {
+        [this] { queue_return_key(app().windowHandle()); },
+        [this, search_button] { queue_click(app().windowHandle(), search_button); },
+    };
+    for (std::size_t i = 0; i < std::size(queue_input); ++i) {
+        SCOPED_TRACE(i == 0 ? "Return" : "click on CARI");
+        search_for(u"rahmat"_s);
+        const QString statistics = app().stats_var.value();
+        app().query_var = u"penyayang"_s;
+        app().query_entry->setFocus();
+
+        queue_input[i]();
+        app().copy_detail();
+
+        EXPECT_EQ(app().stats_var.value(), statistics) << "the search ran inside the copy";
+        EXPECT_EQ(app().status_var.value(), u"QS 1:2 disalin ke clipboard."_s);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return app().stats_var.value().contains(u"penyayang"_s); }, 2000))
+            << app().stats_var.value().toStdString();
+        EXPECT_FALSE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+    }
+    EXPECT_TRUE(dialogs().shown.empty());
 }
 
 TEST_F(Commands, AboutBoxNamesTheProgramAndCreditsTheData) {

@@ -1,5 +1,6 @@
 #include "base/failure_texts.h"
 #include "temp_dir.h"
+#include "unprivileged_child.h"
 #include "verse_data/quran_xml.h"
 
 #include <cerrno>
@@ -107,15 +108,26 @@ TEST(LoadQuranXml, FileThatCannotBeReadFailsWithTheSystemsDescription) {
               "Tidak dapat membuka " + broken.string() + ": " + system_error_text(ENOENT));
 }
 
+// Root may read every file, so the load runs as an unprivileged user.
 TEST(LoadQuranXml, FileThatMayNotBeReadFails) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may read every file";
-    }
     const TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
     const fs::path locked = dir.write("terkunci.xml", one_verse("1"));
+    const fs::path open = dir.write("terbuka.xml", one_verse("1"));
     fs::permissions(locked, fs::perms::none);
-    EXPECT_EQ(failure_of(locked),
-              "Tidak dapat membuka " + locked.string() + ": " + system_error_text(EACCES));
+    fs::permissions(open, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto report = testing::run_unprivileged([&] {
+        if (load_quran_xml(open).size() != 1) {
+            return std::string("the readable file gave no verse");
+        }
+        return failure_of(locked);
+    });
+    if (!report) {
+        GTEST_SKIP() << "tidak dapat berpindah ke pengguna biasa";
+    }
+    EXPECT_EQ(*report, "Tidak dapat membuka " + locked.string() + ": " + system_error_text(EACCES));
 }
 
 TEST(LoadQuranXml, ALinkToADataFileIsRead) {

@@ -1,5 +1,6 @@
 #include "base/app_info.h"
 #include "temp_dir.h"
+#include "unprivileged_child.h"
 #include "verse_data/resource_lookup.h"
 
 #include <filesystem>
@@ -101,18 +102,25 @@ TEST(FirstRegularFile, TakesTheFirstRegularFileAndNothingElse) {
     EXPECT_EQ(first_regular_file({}), std::nullopt);
 }
 
+// Root may search every folder, so the lookup runs as an unprivileged user.
 TEST(FirstRegularFile, AFolderThatMayNotBeSearchedIsPassedOver) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root may search every folder";
-    }
     const TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
     const fs::path locked = dir.path() / "locked";
     const fs::path hidden = dir.write("locked/" + std::string(XML_FILENAME), "");
     const fs::path open = dir.write("open.xml", "");
     fs::permissions(locked, fs::perms::none);
-    const auto found = first_regular_file({hidden, open});
+    const auto found = testing::run_unprivileged([&] {
+        const auto first = first_regular_file({hidden, open});
+        return first ? first->string() : std::string("(none)");
+    });
     fs::permissions(locked, fs::perms::owner_all);
-    EXPECT_EQ(found, open);
+    if (!found) {
+        GTEST_SKIP() << "tidak dapat berpindah ke pengguna biasa";
+    }
+    EXPECT_EQ(*found, open.string());
 }
 
 // The candidates that find_default_xml examines, for a given layout.

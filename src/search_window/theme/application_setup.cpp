@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <clocale>
+#include <locale.h>
 
 namespace tavrilo {
 
@@ -32,10 +34,13 @@ void install_qt_translation(QApplication& app) {
 
 } // namespace
 
-void prepare_environment() {
-    qputenv("LC_TIME", "id_ID.UTF-8");
-    // Only the language list: numbers and the C library's locale stay as
-    // the user set them.
+void prepare_environment(const char* time_locale) {
+    if (locale_t probe = ::newlocale(LC_TIME_MASK, time_locale, locale_t{})) {
+        ::freelocale(probe);
+        qputenv("LC_TIME", time_locale);
+    }
+    // Only the language list: numbers and the rest of the C library's
+    // locale stay as the user set them.
     qputenv("LANGUAGE", "id");
 }
 

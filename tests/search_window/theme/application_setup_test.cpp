@@ -15,16 +15,119 @@
 #include <QRawFont>
 #include <QTextEdit>
 #include <QTranslator>
+#include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace tavrilo {
 namespace {
+
+// Keeps the locale variables and the C library's locale of the process as
+// they were before the test, whatever it sets.
+class LocaleEnvironment final {
+public:
+    LocaleEnvironment() {
+        for (const char* name : NAMES) {
+            if (const char* value = std::getenv(name)) {
+                saved.emplace_back(name, value);
+            }
+        }
+        locale = std::setlocale(LC_ALL, nullptr);
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+    ~LocaleEnvironment() {
+        for (const char* name : NAMES) {
+            ::unsetenv(name);
+        }
+        for (const auto& [name, value] : saved) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        std::setlocale(LC_ALL, locale.c_str());
+    }
+
+    // A user whose locale is C.UTF-8 and who set nothing else but, maybe,
+    // LC_TIME.
+    static void user_locale(const char* time) {
+        for (const char* name : NAMES) {
+            ::unsetenv(name);
+        }
+        ::setenv("LANG", "C.UTF-8", 1);
+        if (time != nullptr) {
+            ::setenv("LC_TIME", time, 1);
+        }
+    }
+
+private:
+    static constexpr const char* NAMES[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_TIME"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    std::string locale;
+};
+
+[[nodiscard]] bool locale_exists(const char* name) {
+    locale_t probe = ::newlocale(LC_TIME_MASK, name, locale_t{});
+    if (probe != locale_t{}) {
+        ::freelocale(probe);
+    }
+    return probe != locale_t{};
+}
+
+[[nodiscard]] std::string lc_time() {
+    const char* value = std::getenv("LC_TIME");
+    return value == nullptr ? "(tidak ada)" : value;
+}
+
+// The C library then takes the user's locale as a whole, UTF-8 included,
+// whether or not the Indonesian one is installed.
+void expect_user_locale_taken() {
+    EXPECT_NE(std::setlocale(LC_ALL, ""), nullptr) << "LC_TIME=" << lc_time();
+    EXPECT_STREQ(::nl_langinfo(CODESET), "UTF-8");
+}
+
+TEST(Environment, TheUsersLocaleSurvivesTheIndonesianDates) {
+    const LocaleEnvironment keep;
+    LocaleEnvironment::user_locale(nullptr);
+    prepare_environment();
+    EXPECT_EQ(lc_time(),
+              locale_exists(INDONESIAN_TIME_LOCALE) ? INDONESIAN_TIME_LOCALE : "(tidak ada)");
+    EXPECT_EQ(std::string(std::getenv("LANGUAGE")), "id");
+    expect_user_locale_taken();
+}
+
+// Both ways, with a locale that every glibc has and with one that none has.
+TEST(Environment, TimeLocaleIsSetOnlyWhereItExists) {
+    ASSERT_TRUE(locale_exists("C.UTF-8"));
+    ASSERT_FALSE(locale_exists("xx_XX.UTF-8"));
+    struct Case {
+        const char* time_locale;
+        const char* users_time; // nullptr: not set
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", nullptr, "C.UTF-8"},
+        {"C.UTF-8", "POSIX", "C.UTF-8"},
+        {"xx_XX.UTF-8", nullptr, "(tidak ada)"},
+        {"xx_XX.UTF-8", "POSIX", "POSIX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.time_locale) + " over " +
+                     (c.users_time == nullptr ? "nothing" : c.users_time));
+        const LocaleEnvironment keep;
+        LocaleEnvironment::user_locale(c.users_time);
+        prepare_environment(c.time_locale);
+        EXPECT_EQ(lc_time(), c.expected);
+        expect_user_locale_taken();
+    }
+}
 
 TEST(Fonts, WindowsFamiliesAreSubstituted) {
     EXPECT_EQ(QFontInfo(QFont(u"Segoe UI"_s, 10)).family(), u"Noto Sans"_s);
