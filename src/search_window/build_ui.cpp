@@ -82,6 +82,13 @@ QLabel* yielding_label(QLabel* label) {
     return data_label(label);
 }
 
+// A label whose access key moves the keyboard focus to `buddy`.
+QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
+    auto* label = named(new QLabel(text, buddy->parentWidget()), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QWidget* build_header(QWidget* parent) {
     QFrame* header = frame(parent, u"header"_s, u"TFrame"_s);
     QVBoxLayout* layout = column_layout(header, {});
@@ -119,11 +126,13 @@ void TavriloApp::_build_ui() {
     outer_layout->addWidget(searchbox);
     outer_layout->addSpacing(10);
 
+    // Each field's label carries its access key: Alt with the underlined
+    // letter moves the keyboard focus to the field.
     QHBoxLayout* row1_layout = row_layout(row1);
-    row1_layout->addWidget(named(new QLabel(u"Kata / frasa:"_s, row1), u"query_label"_s), 0,
+    query_entry = named(new QLineEdit(row1), u"query_entry"_s);
+    row1_layout->addWidget(label_for(query_entry, u"&Kata / frasa:"_s, u"query_label"_s), 0,
                            Qt::AlignVCenter);
     row1_layout->addSpacing(8);
-    query_entry = named(new QLineEdit(row1), u"query_entry"_s);
     row1_layout->addWidget(query_entry, 1, Qt::AlignVCenter);
     row1_layout->addSpacing(8);
     auto* search_button =
@@ -134,34 +143,34 @@ void TavriloApp::_build_ui() {
     row1_layout->addWidget(reset_button, 0, Qt::AlignVCenter);
 
     QHBoxLayout* row2_layout = row_layout(row2);
-    row2_layout->addWidget(named(new QLabel(u"Cari pada:"_s, row2), u"field_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
     auto* field_combo = styled(
         new Chooser(FIELD_CHOOSER_CHARS,
                     {FIELD_ALL.toString(), FIELD_ARABIC.toString(), FIELD_INDONESIAN.toString()},
                     row2),
         u"field_combo"_s, u"TCombobox"_s);
-    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(14);
-    row2_layout->addWidget(named(new QLabel(u"Mode:"_s, row2), u"mode_label"_s), 0,
+    row2_layout->addWidget(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), 0,
                            Qt::AlignVCenter);
     row2_layout->addSpacing(6);
+    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
     auto* mode_combo =
         styled(new Chooser(MODE_CHOOSER_CHARS,
                            {MATCH_WHOLE_WORDS.toString(), MATCH_CONTAINS.toString()}, row2),
                u"mode_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
     row2_layout->addWidget(mode_combo, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
     mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2), u"mark_check"_s,
                         u"TCheckbutton"_s);
     row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
-    row2_layout->addWidget(named(new QLabel(u"Surah:"_s, row2), u"sura_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
     sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {SURA_ALL.toString()}, row2),
                         u"sura_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
     row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
     row2_layout->addStretch(1);
 
