@@ -1,11 +1,14 @@
 #include "search_window/chooser.h"
+#include "search_window/focus_ring.h"
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
+#include "search_window/theme/named_styles.h"
 #include "search_window/weighted_splitter.h"
 #include "search_window/window_texts.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -254,6 +257,7 @@ void TavriloApp::_build_ui() {
     bindings.bind(sura_var, sura_combo);
     bindings.bind(status_var, status_label);
     bindings.bind(stats_var, stats_label, statistics_for_display);
+    new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
 
     connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
     connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });

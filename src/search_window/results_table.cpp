@@ -85,7 +85,11 @@ ResultsTable* make_results_table(QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAllColumnsShowFocus(true);
+    // Qt draws the focus frame of a whole row with the Qt style alone, past
+    // the style sheet, and it tints the selected row; the frame of the
+    // focused cell goes through the style sheet, which draws none. The
+    // window's focus ring marks the focused table instead.
+    table->setAllColumnsShowFocus(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->verticalScrollBar()->setObjectName(u"tree_vscroll"_s);

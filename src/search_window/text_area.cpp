@@ -1,5 +1,6 @@
 #include "search_window/text_area.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,6 +37,15 @@ void TextArea::apply_tag(const QString& name) {
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(tag->second);
+}
+
+void TextArea::changeEvent(QEvent* event) {
+    // Qt's read-only state lets only the mouse select; every write of the
+    // text passes through the writable state and back.
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly()) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    QTextEdit::changeEvent(event);
 }
 
 int TextArea::height_for_lines(int lines) const {

@@ -10,7 +10,9 @@ namespace tavrilo {
 
 // A read-only, word-wrapping text area whose natural height is a number of
 // lines of its own font, with fixed padding around the text and named tags
-// that give paragraphs a format.
+// that give paragraphs a format. Read-only, it still lets the keyboard move
+// a caret and select text, so that its text can be read and copied without
+// a mouse.
 class TextArea final : public QTextEdit {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     // One whole line: a squeezed area still shows a line that can be read.
     [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     [[nodiscard]] int height_for_lines(int lines) const;
