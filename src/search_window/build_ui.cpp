@@ -1,3 +1,4 @@
+#include "search_window/accessible_texts.h"
 #include "search_window/chooser.h"
 #include "search_window/focus_ring.h"
 #include "search_window/results_table.h"
@@ -257,6 +258,12 @@ void TavriloApp::_build_ui() {
     bindings.bind(sura_var, sura_combo);
     bindings.bind(status_var, status_label);
     bindings.bind(stats_var, stats_label, statistics_for_display);
+    // A search is started from the entry or CARI, a copy from its button:
+    // there the screen reader announces the line that reports the outcome.
+    bindings.bind_description(stats_var, query_entry);
+    bindings.bind_description(stats_var, search_button);
+    bindings.bind_description(status_var, copy_button);
+    describe_for_screen_readers(*this);
     new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
 
     connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });

@@ -1,13 +1,16 @@
-// The window for keyboard users: the focus ring and the read-only text
-// areas under the keyboard.
+// The window for keyboard and screen-reader users: the focus ring, the
+// read-only text areas under the keyboard, and the names and descriptions
+// that screen readers announce.
 
 #include "search_window/focus_ring.h"
 #include "search_window/text_area.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -20,6 +23,11 @@ namespace tavrilo::gui_test {
 namespace {
 
 using Accessibility = WindowTest;
+
+QString accessible_text(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QString() : accessible->text(kind);
+}
 
 // Tab from the query entry visits these, in this order, and comes back.
 constexpr const char* TAB_CHAIN[] = {
@@ -123,6 +131,88 @@ TEST_F(Accessibility, TextAreasLetTheKeyboardSelectAndCopy) {
     QTest::keyClick(app().translation_text, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Yang Maha Pengasih"_s);
     EXPECT_TRUE(app().translation_text->isReadOnly());
+}
+
+// The label that a screen reader reads for a field: the one that the
+// field's "labelled by" relation names.
+QString labelled_by(QWidget* field) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
+        return other->text(QAccessible::Name);
+    }
+    return {};
+}
+
+struct ExpectedName {
+    const char* widget;
+    QStringView name;
+    bool described;
+};
+
+TEST_F(Accessibility, EveryControlHasAnIndonesianNameAndTheLabelledOnesTheirLabelsText) {
+    const ExpectedName names[] = {
+        {"search_button", u"CARI", false},
+        {"reset_button", u"RESET", true},
+        {"mark_check", u"Abaikan harakat/tanda Utsmani", true},
+        {"tree", u"Hasil pencarian", true},
+        {"copy_button", u"Salin Ayat + Terjemahan", false},
+        {"arabic_text", u"Teks Arab ayat", false},
+        {"translation_text", u"Terjemahan Indonesia ayat", false},
+    };
+    for (const ExpectedName& expected : names) {
+        SCOPED_TRACE(expected.widget);
+        auto* widget = child<QWidget>(expected.widget);
+        EXPECT_EQ(accessible_text(widget, QAccessible::Name), expected.name.toString());
+        if (expected.described) {
+            EXPECT_FALSE(accessible_text(widget, QAccessible::Description).isEmpty());
+        }
+    }
+
+    // The fields are labelled by their labels, without the access key
+    // mark. On Linux Qt names a chooser by its value, as GTK does, and
+    // screen readers read the label through the relation.
+    const ExpectedName labelled[] = {
+        {"query_entry", u"Kata / frasa:", false},
+        {"field_combo", u"Cari pada:", true},
+        {"mode_combo", u"Mode:", true},
+        {"sura_combo", u"Surah:", true},
+    };
+    for (const ExpectedName& expected : labelled) {
+        SCOPED_TRACE(expected.widget);
+        auto* field = child<QWidget>(expected.widget);
+        EXPECT_EQ(labelled_by(field), expected.name.toString());
+        EXPECT_EQ(field->accessibleName(), expected.name.toString());
+        if (expected.described) {
+            EXPECT_FALSE(accessible_text(field, QAccessible::Description).isEmpty());
+        }
+    }
+    EXPECT_EQ(accessible_text(app().query_entry, QAccessible::Name), u"Kata / frasa:"_s);
+    child<QComboBox>("field_combo")->setCurrentIndex(2);
+    EXPECT_EQ(accessible_text(child<QWidget>("field_combo"), QAccessible::Value), u"Indonesia"_s);
+    EXPECT_EQ(labelled_by(child<QWidget>("field_combo")), u"Cari pada:"_s);
+}
+
+TEST_F(Accessibility, LinesReportingAnOutcomeDescribeTheControlsThatAskedForIt) {
+    load("search.xml");
+    QWidget* search_button = child<QWidget>("search_button");
+    QWidget* copy_button = child<QWidget>("copy_button");
+    EXPECT_EQ(accessible_text(app().query_entry, QAccessible::Description),
+              app().stats_var.value());
+
+    app().query_var = u"rahmat"_s;
+    QTest::keyClick(app().query_entry, Qt::Key_Return);
+    ASSERT_TRUE(app().stats_var.value().startsWith(u"Hasil \"rahmat\""_s));
+    EXPECT_EQ(accessible_text(app().query_entry, QAccessible::Description),
+              app().stats_var.value());
+    EXPECT_EQ(accessible_text(search_button, QAccessible::Description), app().stats_var.value());
+    // The statistics line itself reads as it shows, not as its first cell.
+    EXPECT_EQ(accessible_text(child<QWidget>("stats_label"), QAccessible::Name),
+              app().stats_var.value());
+
+    copy_button->setFocus();
+    QTest::keyClick(copy_button, Qt::Key_Space);
+    ASSERT_TRUE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+    EXPECT_EQ(accessible_text(copy_button, QAccessible::Description), app().status_var.value());
 }
 
 } // namespace
