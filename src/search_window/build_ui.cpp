@@ -2,10 +2,12 @@
 #include "search_window/chooser.h"
 #include "search_window/focus_ring.h"
 #include "search_window/results_table.h"
+#include "search_window/status_line.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
 #include "search_window/theme/named_styles.h"
 #include "search_window/weighted_splitter.h"
+#include "search_window/whole_lines_column.h"
 #include "search_window/window_texts.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QTextOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -71,8 +74,6 @@ QHBoxLayout* row_layout(QWidget* owner) {
     return layout;
 }
 
-// A line that gives way when the window is too narrow for it, rather than
-// widening the window.
 // A label that shows texts made from queries, file names and data: always
 // plain text, so that a query such as "<b>x</b>" is shown as typed.
 QLabel* data_label(QLabel* label) {
@@ -80,10 +81,30 @@ QLabel* data_label(QLabel* label) {
     return label;
 }
 
+// A line that gives way when the window is too narrow for it, rather than
+// widening the window.
 QLabel* yielding_label(QLabel* label) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(1);
     return data_label(label);
+}
+
+// A fully vowelled Arabic query with Quranic marks, as the statistics line
+// may quote it.
+constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۖ ۚ ۛ\": 1 ayat cocok";
+
+// Gives the label the height of its tallest text: Arabic letters bring a
+// fallback font with taller lines than the Latin one, which would push
+// everything below the line down for an Arabic query.
+void keep_height_for_any_text(QLabel* label) {
+    label->ensurePolished();
+    int tallest = 0;
+    for (const QStringView sample : {QStringView(u"Hasil"), VOWELLED_ARABIC}) {
+        label->setText(sample.toString());
+        tallest = std::max(tallest, label->sizeHint().height());
+    }
+    label->clear();
+    label->setFixedHeight(tallest);
 }
 
 // A label whose access key moves the keyboard focus to `buddy`.
@@ -180,6 +201,7 @@ void TavriloApp::_build_ui() {
 
     auto* stats_label =
         styled(yielding_label(new QLabel(outer)), u"stats_label"_s, u"Stats.TLabel"_s);
+    keep_height_for_any_text(stats_label);
     outer_layout->addWidget(stats_label);
     outer_layout->addSpacing(10);
 
@@ -194,13 +216,24 @@ void TavriloApp::_build_ui() {
     results_layout->setContentsMargins(8, 8, 8, 8);
     results_layout->setSpacing(0);
     // The table's own scroll bars, always shown, stand right of and below it.
-    tree = make_results_table(results_frame);
+    ResultsTable* table = make_results_table(results_frame);
+    tree = table;
     results_layout->addWidget(tree, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
+    // The divider stops where the table shows whole rows.
+    paned->set_first_pane_fit([table, results_layout](int height) {
+        const QMargins padding = results_layout->contentsMargins();
+        const int outside = padding.top() + padding.bottom();
+        return table->whole_rows_height(height - outside) + outside;
+    });
 
     QFrame* detail_frame = frame(paned, u"detail_frame"_s, u"Panel.TFrame"_s);
-    QVBoxLayout* detail_layout = column_layout(detail_frame, {10, 10, 10, 10});
+    // The text areas show whole lines; what the last one cannot use stays
+    // empty below it.
+    auto* detail_layout = new WholeLinesColumn(detail_frame);
+    detail_layout->setContentsMargins(10, 10, 10, 10);
+    detail_layout->setSpacing(0);
     QFrame* detail_top = frame(detail_frame, u"detail_top"_s, u"Panel.TFrame"_s);
     QHBoxLayout* detail_top_layout = row_layout(detail_top);
     detail_title = named(data_label(new QLabel(u"Detail ayat"_s, detail_top)), u"detail_title"_s);
@@ -241,10 +274,9 @@ void TavriloApp::_build_ui() {
     outer_layout->addSpacing(8);
     QFrame* footer = frame(outer, u"footer"_s, u"TFrame"_s);
     QHBoxLayout* footer_layout = row_layout(footer);
-    auto* status_label =
-        styled(yielding_label(new QLabel(footer)), u"status_label"_s, u"Sub.TLabel"_s);
+    auto* status_label = styled(new StatusLine(footer), u"status_label"_s, u"Sub.TLabel"_s);
     footer_layout->addWidget(status_label, 1, Qt::AlignVCenter);
-    // Keeps a cut-off status line from running into the notice.
+    // Keeps a shortened status line apart from the notice.
     footer_layout->addSpacing(12);
     footer_layout->addWidget(
         styled(new QLabel(DATA_NOTICE.toString(), footer), u"notice_label"_s, u"Sub.TLabel"_s), 0,

@@ -28,6 +28,13 @@ public:
     // One whole line: a squeezed area still shows a line that can be read.
     [[nodiscard]] QSize minimumSizeHint() const override;
 
+    // The height of one line of text as the area lays it out, in whole
+    // pixels: Amiri Quran at 20 pt takes 67 where QFontMetrics rounds to 66.
+    [[nodiscard]] int line_height() const;
+    // The greatest height up to `height` at which the area shows only whole
+    // lines; never less than one line.
+    [[nodiscard]] int whole_lines_height(int height) const;
+
 protected:
     void changeEvent(QEvent* event) override;
 
