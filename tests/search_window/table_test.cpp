@@ -85,6 +85,25 @@ TEST_F(Table, StretchingColumnsFillTheWidth) {
     EXPECT_EQ(widths(tree), start);
 }
 
+// Narrow enough to hold "Surah" at its minimum width while the translation
+// column still gives way: growing back must not leave the width that the
+// sura column kept to it alone.
+TEST_F(Table, StretchingColumnsReturnToTheirSharesWhenTheWindowSizeReturns) {
+    QTreeWidget* tree = app().tree;
+    const QList<int> start = widths(tree);
+    for (const QSize& size : {QSize(1900, 820), app().minimumSize(), QSize(1280, 820),
+                              app().minimumSize(), QSize(1600, 900), QSize(1280, 820)}) {
+        app().resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(total(widths(tree)), tree->viewport()->width());
+    }
+    EXPECT_EQ(widths(tree), start);
+
+    app().resize(app().minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widths(tree)[1], 140) << "the sura column at its minimum";
+}
+
 TEST_F(Table, DraggedEdgeIsTakenUpByTheStretchingColumnsToItsRight) {
     QHeaderView* header = app().tree->header();
     const QList<int> start = widths(app().tree);
