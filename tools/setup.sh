@@ -17,7 +17,7 @@ packages=(
   # fonts that can show Uthmani text and the Latin texts
   fonts-hosny-amiri fonts-noto-core
   # packaging checks
-  dpkg-dev desktop-file-utils file lintian
+  dpkg-dev desktop-file-utils file lintian appstream
 )
 
 missing=()
