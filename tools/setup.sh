@@ -14,6 +14,8 @@ packages=(
   clang-14 libclang-rt-14-dev clang-format
   # end-to-end tests under a real X server
   xvfb xauth xdotool xclip imagemagick x11-utils
+  # the screen-reader test: an AT-SPI client on the accessibility bus
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # fonts that can show Uthmani text and the Latin texts
   fonts-hosny-amiri fonts-noto-core
   # packaging checks

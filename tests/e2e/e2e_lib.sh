@@ -8,12 +8,53 @@ readonly SKIPPED=77
 
 e2e_temp_dirs=()
 e2e_program_pid=""
+# Background helpers (buses, daemons), stopped with their children at exit.
+e2e_helper_pids=()
+
+# is_running PID: a zombie has ended, though `kill -0` still finds it.
+is_running() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# process_tree PID: PID and all its descendants, parents first.
+process_tree() {
+    local child
+    echo "$1"
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        process_tree "$child"
+    done
+}
+
+# stop_process PID: SIGTERM, then SIGKILL if it still runs after 3 s.
+stop_process() {
+    local deadline=$((SECONDS + 3))
+    kill "$1" 2>/dev/null || true
+    while is_running "$1" && [ $SECONDS -lt $deadline ]; do
+        sleep 0.05
+    done
+    if is_running "$1"; then
+        kill -9 "$1" 2>/dev/null || true
+    fi
+    wait "$1" 2>/dev/null || true
+}
 
 e2e_cleanup() {
     if [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null; then
         kill "$e2e_program_pid" 2>/dev/null || true
         wait "$e2e_program_pid" 2>/dev/null || true
     fi
+    # Whole trees, gathered before any of them is stopped, and stopped from
+    # the leaves up: a child whose parent went first would pass to init, out
+    # of sight, and its parent could no longer reap it.
+    local tree=() index
+    for ((index = ${#e2e_helper_pids[@]} - 1; index >= 0; index--)); do
+        mapfile -t -O ${#tree[@]} tree < <(process_tree "${e2e_helper_pids[index]}")
+    done
+    for ((index = ${#tree[@]} - 1; index >= 0; index--)); do
+        stop_process "${tree[index]}"
+    done
     if [ ${#e2e_temp_dirs[@]} -gt 0 ]; then
         rm -rf "${e2e_temp_dirs[@]}"
     fi
@@ -37,6 +78,15 @@ temp_dir() {
 XDG_RUNTIME_DIR=$(temp_dir)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
+
+# start_helper OUTPUT_FILE COMMAND...: starts a helper in the background,
+# its output going to OUTPUT_FILE; it is stopped when the test ends.
+start_helper() {
+    local output=$1
+    shift
+    "$@" >"$output" 2>&1 &
+    e2e_helper_pids+=($!)
+}
 
 # start_program BINARY OUTPUT_FILE: starts the program in the background,
 # its standard output and error going to OUTPUT_FILE.
