@@ -18,13 +18,15 @@ packages=(
   nodejs
   # end-to-end tests under a real X server
   xvfb xauth xdotool xclip imagemagick
-  # ... which read the window's labels over AT-SPI, on a private session bus
+  # ... which read and drive the window over AT-SPI, on a private session bus
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # fonts that can show Uthmani text and the Latin texts
   fonts-hosny-amiri fonts-noto-core
   # the Debian package: dpkg-shlibdeps, and `file`, with which CPack finds
   # the programs to compute dependencies for; the .desktop file check
   dpkg-dev file desktop-file-utils
+  # the AppStream metainfo check
+  appstream
 )
 
 missing=()

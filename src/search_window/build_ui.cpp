@@ -1,14 +1,20 @@
 #include "base/app_info.h"
+#include "search_window/accessible_texts.h"
 #include "search_window/bidi_display.h"
 #include "search_window/chooser.h"
+#include "search_window/focus_ring.h"
 #include "search_window/results_table.h"
+#include "search_window/status_line.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
+#include "search_window/theme/named_styles.h"
 #include "search_window/utf8_qstring.h"
 #include "search_window/weighted_splitter.h"
+#include "search_window/whole_lines_column.h"
 #include "search_window/window_texts.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +26,7 @@
 #include <QTextOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +92,31 @@ QLabel* yielding_label(QLabel* label) {
     return data_label(label);
 }
 
+// A fully vowelled Arabic query with Quranic marks, as the statistics line
+// may quote it.
+constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۖ ۚ ۛ\": 1 ayat cocok";
+
+// Gives the label the height of its tallest text: Arabic letters bring a
+// fallback font with taller lines than the Latin one, which would push
+// everything below the line down for an Arabic query.
+void keep_height_for_any_text(QLabel* label) {
+    label->ensurePolished();
+    int tallest = 0;
+    for (const QStringView sample : {QStringView(u"Hasil"), VOWELLED_ARABIC}) {
+        label->setText(sample.toString());
+        tallest = std::max(tallest, label->sizeHint().height());
+    }
+    label->clear();
+    label->setFixedHeight(tallest);
+}
+
+// A label whose access key moves the keyboard focus to `buddy`.
+QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
+    auto* label = named(new QLabel(text, buddy->parentWidget()), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QWidget* build_header(QWidget* parent) {
     QFrame* header = frame(parent, u"header"_s, u"TFrame"_s);
     QVBoxLayout* layout = column_layout(header, {});
@@ -122,11 +154,13 @@ void TavriloApp::_build_ui() {
     outer_layout->addWidget(searchbox);
     outer_layout->addSpacing(10);
 
+    // Each field's label carries its access key: Alt with the underlined
+    // letter moves the keyboard focus to the field.
     QHBoxLayout* row1_layout = row_layout(row1);
-    row1_layout->addWidget(named(new QLabel(u"Kata / frasa:"_s, row1), u"query_label"_s), 0,
+    query_entry = named(new QLineEdit(row1), u"query_entry"_s);
+    row1_layout->addWidget(label_for(query_entry, u"&Kata / frasa:"_s, u"query_label"_s), 0,
                            Qt::AlignVCenter);
     row1_layout->addSpacing(8);
-    query_entry = named(new QLineEdit(row1), u"query_entry"_s);
     row1_layout->addWidget(query_entry, 1, Qt::AlignVCenter);
     row1_layout->addSpacing(8);
     auto* search_button =
@@ -137,39 +171,40 @@ void TavriloApp::_build_ui() {
     row1_layout->addWidget(reset_button, 0, Qt::AlignVCenter);
 
     QHBoxLayout* row2_layout = row_layout(row2);
-    row2_layout->addWidget(named(new QLabel(u"Cari pada:"_s, row2), u"field_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
     auto* field_combo = styled(
         new Chooser(FIELD_CHOOSER_CHARS,
                     {FIELD_ALL.toString(), FIELD_ARABIC.toString(), FIELD_INDONESIAN.toString()},
                     row2),
         u"field_combo"_s, u"TCombobox"_s);
-    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(14);
-    row2_layout->addWidget(named(new QLabel(u"Mode:"_s, row2), u"mode_label"_s), 0,
+    row2_layout->addWidget(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), 0,
                            Qt::AlignVCenter);
     row2_layout->addSpacing(6);
+    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
     auto* mode_combo =
         styled(new Chooser(MODE_CHOOSER_CHARS,
                            {MATCH_WHOLE_WORDS.toString(), MATCH_CONTAINS.toString()}, row2),
                u"mode_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
     row2_layout->addWidget(mode_combo, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
     mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2), u"mark_check"_s,
                         u"TCheckbutton"_s);
     row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
-    row2_layout->addWidget(named(new QLabel(u"Surah:"_s, row2), u"sura_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
     sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {SURA_ALL.toString()}, row2),
                         u"sura_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
     row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
     row2_layout->addStretch(1);
 
     auto* stats_label =
         styled(yielding_label(new QLabel(outer)), u"stats_label"_s, u"Stats.TLabel"_s);
+    keep_height_for_any_text(stats_label);
     outer_layout->addWidget(stats_label);
     outer_layout->addSpacing(10);
 
@@ -184,13 +219,24 @@ void TavriloApp::_build_ui() {
     results_layout->setContentsMargins(8, 8, 8, 8);
     results_layout->setSpacing(0);
     // The table's own scroll bars, always shown, stand right of and below it.
-    tree = make_results_table(results_frame);
+    ResultsTable* table = make_results_table(results_frame);
+    tree = table;
     results_layout->addWidget(tree, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
+    // The divider stops where the table shows whole rows.
+    paned->set_first_pane_fit([table, results_layout](int height) {
+        const QMargins padding = results_layout->contentsMargins();
+        const int outside = padding.top() + padding.bottom();
+        return table->whole_rows_height(height - outside) + outside;
+    });
 
     QFrame* detail_frame = frame(paned, u"detail_frame"_s, u"Panel.TFrame"_s);
-    QVBoxLayout* detail_layout = column_layout(detail_frame, {10, 10, 10, 10});
+    // The text areas show whole lines; what the last one cannot use stays
+    // empty below it.
+    auto* detail_layout = new WholeLinesColumn(detail_frame);
+    detail_layout->setContentsMargins(10, 10, 10, 10);
+    detail_layout->setSpacing(0);
     QFrame* detail_top = frame(detail_frame, u"detail_top"_s, u"Panel.TFrame"_s);
     QHBoxLayout* detail_top_layout = row_layout(detail_top);
     detail_title = named(data_label(new QLabel(u"Detail ayat"_s, detail_top)), u"detail_title"_s);
@@ -231,10 +277,9 @@ void TavriloApp::_build_ui() {
     outer_layout->addSpacing(8);
     QFrame* footer = frame(outer, u"footer"_s, u"TFrame"_s);
     QHBoxLayout* footer_layout = row_layout(footer);
-    auto* status_label =
-        styled(yielding_label(new QLabel(footer)), u"status_label"_s, u"Sub.TLabel"_s);
+    auto* status_label = styled(new StatusLine(footer), u"status_label"_s, u"Sub.TLabel"_s);
     footer_layout->addWidget(status_label, 1, Qt::AlignVCenter);
-    // Keeps a cut-off status line from running into the notice.
+    // Keeps a shortened status line apart from the notice.
     footer_layout->addSpacing(12);
     footer_layout->addWidget(
         styled(new QLabel(DATA_NOTICE.toString(), footer), u"notice_label"_s, u"Sub.TLabel"_s), 0,
@@ -248,6 +293,13 @@ void TavriloApp::_build_ui() {
     bindings.bind(sura_var, sura_combo);
     bindings.bind(status_var, status_label);
     bindings.bind(stats_var, stats_label, statistics_for_display);
+    // A search is started from the entry or CARI, a copy from its button:
+    // there the screen reader announces the line that reports the outcome.
+    bindings.bind_description(stats_var, query_entry);
+    bindings.bind_description(stats_var, search_button);
+    bindings.bind_description(status_var, copy_button);
+    describe_for_screen_readers(*this);
+    new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
 
     connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
     connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });

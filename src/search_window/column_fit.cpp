@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace tavrilo {
@@ -24,25 +25,43 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+std::vector<int> ColumnFit::current_widths() const {
+    std::vector<int> widths;
+    for (int i = 0; i < static_cast<int>(columns.size()) && i < header->count(); ++i) {
+        widths.push_back(header->sectionSize(i));
+    }
+    return widths;
+}
+
+void ColumnFit::take_reference() {
+    reference_widths = current_widths();
+    reference_length = std::accumulate(reference_widths.begin(), reference_widths.end(), 0);
+}
+
 void ColumnFit::fit_to_viewport() {
-    spread(viewport->width() - header->length(), 0);
+    if (reference_widths.size() != current_widths().size()) {
+        take_reference();
+    }
+    std::vector<int> widths = reference_widths;
+    spread(widths, viewport->width() - reference_length, 0);
+    show_widths(widths);
 }
 
 void ColumnFit::section_resized(int index, int old_width, int new_width) {
     if (adjusting || index < 0 || index >= static_cast<int>(columns.size())) {
         return;
     }
-    const int width = std::max(new_width, columns[index].min_width);
-    if (width != new_width) {
-        set_width(index, width);
-    }
-    spread(old_width - width, index + 1);
+    std::vector<int> widths = current_widths();
+    widths[index] = std::max(new_width, columns[index].min_width);
+    spread(widths, old_width - widths[index], index + 1);
+    show_widths(widths);
+    take_reference();
 }
 
-int ColumnFit::spread(int delta, int first) {
+void ColumnFit::spread(std::vector<int>& widths, int delta, int first) const {
     std::vector<int> open;
-    for (int i = first; i < static_cast<int>(columns.size()); ++i) {
-        if (columns[i].stretches && i < header->count()) {
+    for (int i = first; i < static_cast<int>(widths.size()); ++i) {
+        if (columns[i].stretches) {
             open.push_back(i);
         }
     }
@@ -55,10 +74,9 @@ int ColumnFit::spread(int delta, int first) {
         for (int k = 0; k < count; ++k) {
             const int i = open[k];
             const int share = k == count - 1 ? delta - given : delta / count;
-            const int old_width = header->sectionSize(i);
-            const int new_width = std::max(old_width + share, columns[i].min_width);
-            set_width(i, new_width);
-            given += new_width - old_width;
+            const int new_width = std::max(widths[i] + share, columns[i].min_width);
+            given += new_width - widths[i];
+            widths[i] = new_width;
             if (new_width > columns[i].min_width) {
                 still_open.push_back(i);
             }
@@ -66,15 +84,15 @@ int ColumnFit::spread(int delta, int first) {
         delta -= given;
         open = std::move(still_open);
     }
-    return delta;
 }
 
-void ColumnFit::set_width(int index, int width) {
-    if (header->sectionSize(index) == width) {
-        return;
-    }
+void ColumnFit::show_widths(const std::vector<int>& widths) {
     adjusting = true;
-    header->resizeSection(index, width);
+    for (int i = 0; i < static_cast<int>(widths.size()); ++i) {
+        if (header->sectionSize(i) != widths[i]) {
+            header->resizeSection(i, widths[i]);
+        }
+    }
     adjusting = false;
 }
 

@@ -15,6 +15,26 @@ using namespace Qt::StringLiterals;
 
 namespace tavrilo {
 
+namespace {
+
+// The notice with its closing "(CC BY-SA 4.0)" held together: the about box
+// wraps its text, and a licence name split over two lines reads badly. A
+// no-break space and a non-breaking hyphen look like the plain ones.
+QString with_unbroken_licence(QStringView notice) {
+    QString text = notice.toString();
+    const qsizetype opening = text.lastIndexOf(u'(');
+    for (qsizetype i = opening < 0 ? text.size() : opening; i < text.size(); ++i) {
+        if (text[i] == u' ') {
+            text[i] = QChar(0x00A0);
+        } else if (text[i] == u'-') {
+            text[i] = QChar(0x2011);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 void TavriloApp::reset_search() {
     query_var = QString();
     current_hits = HitList();
@@ -62,7 +82,7 @@ void TavriloApp::show_about() {
         u"Pencarian Al-Qur'an Uthmani dan terjemahan Bahasa Indonesia."_s,
         u"Membaca quran-uthmani-id.xml tanpa mengubah data sumber."_s,
         QString(),
-        DATA_NOTICE.toString(),
+        with_unbroken_licence(DATA_NOTICE),
     };
     dialogs->information(this, u"Tentang " % app_name(), lines.join(u'\n'));
 }

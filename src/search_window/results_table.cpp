@@ -21,6 +21,9 @@ namespace tavrilo {
 
 namespace {
 
+constexpr int NATURAL_ROWS = 5;
+constexpr int MINIMUM_ROWS = 2;
+
 // The first press of a double click has already selected the row under the
 // pointer, so the handler, which reads the selection, may run before the
 // view sees the double click itself.
@@ -51,25 +54,30 @@ int column_of(std::string_view id) {
     return static_cast<int>(found - RESULT_COLUMNS.begin());
 }
 
-int ResultsTable::height_for_rows(int rows) const {
+int ResultsTable::row_height() const {
     // The height one row takes under the current style, style sheet included.
     QStyleOptionViewItem row;
     initViewItemOption(&row);
     row.features |= QStyleOptionViewItem::HasDisplay;
     row.text = u"0"_s;
-    const int row_height =
-        style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, {}, this).height();
-    return header()->sizeHint().height() + rows * row_height +
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &row, {}, this).height();
+}
+
+int ResultsTable::height_for_rows(int rows) const {
+    return header()->sizeHint().height() + rows * row_height() +
            horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
 }
 
+int ResultsTable::whole_rows_height(int height) const {
+    const int rows = (height - height_for_rows(0)) / row_height();
+    return height_for_rows(std::max(rows, MINIMUM_ROWS));
+}
+
 QSize ResultsTable::sizeHint() const {
-    constexpr int NATURAL_ROWS = 10;
     return {QTreeWidget::sizeHint().width(), height_for_rows(NATURAL_ROWS)};
 }
 
 QSize ResultsTable::minimumSizeHint() const {
-    constexpr int MINIMUM_ROWS = 2;
     return {QTreeWidget::minimumSizeHint().width(), height_for_rows(MINIMUM_ROWS)};
 }
 
@@ -85,7 +93,11 @@ ResultsTable* make_results_table(QWidget* parent) {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAllColumnsShowFocus(true);
+    // Qt draws the focus frame of a whole row with the Qt style alone, past
+    // the style sheet, and it tints the selected row; the frame of the
+    // focused cell goes through the style sheet, which draws none. The
+    // window's focus ring marks the focused table instead.
+    table->setAllColumnsShowFocus(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->verticalScrollBar()->setObjectName(u"tree_vscroll"_s);

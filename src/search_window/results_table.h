@@ -37,7 +37,7 @@ inline constexpr std::array<ResultColumn, 6> RESULT_COLUMNS{{
 // The position of the column with this id; the ids are those above.
 [[nodiscard]] int column_of(std::string_view id);
 
-// The table of search results. Its natural height is that of ten rows, so
+// The table of search results. Its natural height is that of five rows, so
 // that the split pane starts from a table that shows a useful part of the
 // results; Qt's default is a fixed size unrelated to the rows. However small
 // the window, it keeps room for two rows: the tall lines of the Arabic
@@ -49,8 +49,12 @@ public:
     using QTreeWidget::QTreeWidget;
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    // The greatest height up to `height` at which no row is cut off at the
+    // bottom; never less than the minimum height.
+    [[nodiscard]] int whole_rows_height(int height) const;
 
 private:
+    [[nodiscard]] int row_height() const;
     // The height that shows the headings, `rows` rows and the scroll bar.
     [[nodiscard]] int height_for_rows(int rows) const;
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace tavrilo {
 
@@ -47,6 +48,14 @@ void StateBindings::bind(QProperty<QString>& var, QLabel* label, QString (*shown
     };
     show();
     notifiers.push_back(var.addNotifier(show));
+}
+
+void StateBindings::bind_description(QProperty<QString>& var, QWidget* widget) {
+    const auto describe = [&var, widget] {
+        widget->setAccessibleDescription(var.value());
+    };
+    describe();
+    notifiers.push_back(var.addNotifier(describe));
 }
 
 } // namespace tavrilo

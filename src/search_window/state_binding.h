@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace tavrilo {
 
@@ -26,6 +27,10 @@ public:
     // Shows the value only: a label offers nothing to change. `shown` gives
     // the text the label shows for a value, the value itself by default.
     void bind(QProperty<QString>& var, QLabel* label, QString (*shown)(const QString&) = nullptr);
+    // Keeps the widget's accessible description equal to the value. Screen
+    // readers announce a new description of the focused widget, so a line
+    // that reports a command's outcome is heard where the command was given.
+    void bind_description(QProperty<QString>& var, QWidget* widget);
 
 private:
     std::vector<QPropertyNotifier> notifiers;

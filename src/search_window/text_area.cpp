@@ -1,9 +1,11 @@
 #include "search_window/text_area.h"
 
-#include <QFontMetrics>
+#include <QEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 
 namespace tavrilo {
 
@@ -38,9 +40,32 @@ void TextArea::apply_tag(const QString& name) {
     cursor.mergeBlockFormat(tag->second);
 }
 
+void TextArea::changeEvent(QEvent* event) {
+    // Qt's read-only state lets only the mouse select; every write of the
+    // text passes through the writable state and back.
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly()) {
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    QTextEdit::changeEvent(event);
+}
+
+int TextArea::line_height() const {
+    // An empty document holds one line of the font alone, without the
+    // taller lines that a fallback font for some character could bring.
+    QTextDocument probe;
+    probe.setDefaultFont(font());
+    probe.setDocumentMargin(0);
+    return static_cast<int>(std::ceil(probe.size().height()));
+}
+
 int TextArea::height_for_lines(int lines) const {
-    const int text_height = lines * QFontMetrics(font()).lineSpacing();
-    return text_height + padding.top() + padding.bottom() + 2 * frameWidth();
+    return lines * line_height() + padding.top() + padding.bottom() + 2 * frameWidth();
+}
+
+int TextArea::whole_lines_height(int height) const {
+    const int chrome = height_for_lines(0);
+    const int lines = std::max((height - chrome) / line_height(), 1);
+    return height_for_lines(lines);
 }
 
 QSize TextArea::sizeHint() const {

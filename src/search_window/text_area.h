@@ -10,7 +10,9 @@ namespace tavrilo {
 
 // A read-only, word-wrapping text area whose natural height is a number of
 // lines of its own font, with fixed padding around the text and named tags
-// that give paragraphs a format.
+// that give paragraphs a format. Read-only, it still lets the keyboard move
+// a caret and select text, so that its text can be read and copied without
+// a mouse.
 class TextArea final : public QTextEdit {
     Q_OBJECT
 
@@ -25,6 +27,16 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     // One whole line: a squeezed area still shows a line that can be read.
     [[nodiscard]] QSize minimumSizeHint() const override;
+
+    // The height of one line of text as the area lays it out, in whole
+    // pixels: Amiri Quran at 20 pt takes 67 where QFontMetrics rounds to 66.
+    [[nodiscard]] int line_height() const;
+    // The greatest height up to `height` at which the area shows only whole
+    // lines; never less than one line.
+    [[nodiscard]] int whole_lines_height(int height) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     [[nodiscard]] int height_for_lines(int lines) const;

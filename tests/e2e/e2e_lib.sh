@@ -16,21 +16,48 @@ e2e_temp_dirs=()
 e2e_program_pid=""
 e2e_helper_pids=()
 
-e2e_stop() {
-    local pid=$1
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+# is_running PID: a zombie has ended, though `kill -0` still finds it.
+is_running() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# process_tree PID: PID and all its descendants, parents first.
+process_tree() {
+    local child
+    echo "$1"
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        process_tree "$child"
+    done
+}
+
+# stop_process PID: SIGTERM, then SIGKILL if it still runs after 3 s.
+stop_process() {
+    local deadline=$((SECONDS + 3))
+    kill "$1" 2>/dev/null || true
+    while is_running "$1" && [ $SECONDS -lt $deadline ]; do
+        sleep 0.05
+    done
+    if is_running "$1"; then
+        kill -9 "$1" 2>/dev/null || true
     fi
+    wait "$1" 2>/dev/null || true
 }
 
 e2e_cleanup() {
     if [ -n "$e2e_program_pid" ]; then
-        e2e_stop "$e2e_program_pid"
+        stop_process "$e2e_program_pid"
     fi
-    local pid
-    for pid in "${e2e_helper_pids[@]}"; do
-        e2e_stop "$pid"
+    # Whole trees, gathered before any of them is stopped, and stopped from
+    # the leaves up: a child whose parent went first would pass to init, out
+    # of sight, and its parent could no longer reap it.
+    local tree=() index
+    for ((index = ${#e2e_helper_pids[@]} - 1; index >= 0; index--)); do
+        mapfile -t -O ${#tree[@]} tree < <(process_tree "${e2e_helper_pids[index]}")
+    done
+    for ((index = ${#tree[@]} - 1; index >= 0; index--)); do
+        stop_process "${tree[index]}"
     done
     if [ ${#e2e_temp_dirs[@]} -gt 0 ]; then
         rm -rf "${e2e_temp_dirs[@]}"
@@ -57,7 +84,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 
 program_is_running() {
-    [ -n "$e2e_program_pid" ] && kill -0 "$e2e_program_pid" 2>/dev/null
+    [ -n "$e2e_program_pid" ] && is_running "$e2e_program_pid"
 }
 
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it

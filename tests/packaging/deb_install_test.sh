@@ -42,6 +42,8 @@ installed=yes
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 [ -x /usr/bin/tavrilo-id ] && [ -x /usr/bin/tavrilo-search ] \
   && [ -f /usr/share/tavrilo-id/quran-uthmani-id.xml ] \
+  && [ -f /usr/share/applications/org.example.TavriloID.desktop ] \
+  && [ -f /usr/share/metainfo/org.example.TavriloID.metainfo.xml ] \
   || { echo "GAGAL: berkas paket tidak lengkap" >&2; exit 1; }
 
 # The end-to-end start check, on the installed program: its window comes up,

@@ -23,7 +23,8 @@ for program in "${programs[@]}"; do
   [ -x "$prefix/$program" ] || fail "$program tidak terpasang"
 done
 for file in share/tavrilo-id/quran-uthmani-id.xml \
-            share/applications/tavrilo-id.desktop \
+            share/applications/org.example.TavriloID.desktop \
+            share/metainfo/org.example.TavriloID.metainfo.xml \
             share/icons/hicolor/scalable/apps/tavrilo-id.svg \
             share/doc/tavrilo-id/copyright \
             share/doc/tavrilo-id/README.data.md \
@@ -36,7 +37,12 @@ done
 gzip -t "$prefix/share/doc/tavrilo-id/changelog.gz" "$prefix"/share/man/man1/*.gz
 
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/tavrilo-id.desktop"
+  desktop-file-validate "$prefix/share/applications/org.example.TavriloID.desktop"
+fi
+# The metainfo as installed, with the desktop entry it launches beside it.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net --strict "$prefix" >/dev/null \
+    || fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$prefix" 2>&1)"
 fi
 
 # With no data beside the program or in /, the file comes from

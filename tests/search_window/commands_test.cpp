@@ -5,11 +5,14 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWindow>
 #include <functional>
@@ -198,9 +201,44 @@ TEST_F(Commands, AboutBoxNamesTheProgramAndCreditsTheData) {
     EXPECT_EQ(lines[2], u"Pencarian Al-Qur'an Uthmani dan terjemahan Bahasa Indonesia."_s);
     EXPECT_EQ(lines[3], u"Membaca quran-uthmani-id.xml tanpa mengubah data sumber."_s);
     EXPECT_EQ(lines[4], QString());
-    EXPECT_TRUE(lines[5].contains(u"Kementerian Agama"_s));
-    EXPECT_TRUE(lines[5].contains(u"CC BY-SA 4.0"_s));
-    EXPECT_EQ(lines[5], child<QLabel>("notice_label")->text());
+    // The licence name is held together by a no-break space and a
+    // non-breaking hyphen; read as plain text the line is the footer notice.
+    const QString plain =
+        QString(lines[5]).replace(QChar(0x00A0), u' ').replace(QChar(0x2011), u'-');
+    EXPECT_TRUE(plain.contains(u"Kementerian Agama"_s));
+    EXPECT_TRUE(plain.contains(u"CC BY-SA 4.0"_s));
+    EXPECT_EQ(plain, child<QLabel>("notice_label")->text());
+}
+
+// The message box wraps lines wider than a limit that depends on the
+// screen; at whatever width it wraps the notice, "(CC BY-SA 4.0)" stays on
+// one line.
+TEST_F(Commands, AboutBoxKeepsTheLicenceNameOnOneLine) {
+    app().show_about();
+    ASSERT_EQ(dialogs().shown.size(), 1U);
+    const ShownDialog& shown = dialogs().shown.front();
+    const QString notice = shown.text.split(u'\n').back();
+    const qsizetype licence = notice.lastIndexOf(u'(');
+    ASSERT_GT(licence, 0);
+
+    QMessageBox box(QMessageBox::Information, shown.title, shown.text, QMessageBox::Ok, &app());
+    box.ensurePolished();
+    const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->font());
+    const int narrowest = metrics.horizontalAdvance(notice.mid(licence)) + 1;
+    int wrapped = 0;
+    for (int width = narrowest; width < metrics.horizontalAdvance(notice); ++width) {
+        QTextLayout layout(notice, label->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            EXPECT_FALSE(line.textStart() > licence) << "at " << width << " px";
+            wrapped += line.textStart() > 0 ? 1 : 0;
+        }
+        layout.endLayout();
+    }
+    EXPECT_GT(wrapped, 0);
 }
 
 } // namespace

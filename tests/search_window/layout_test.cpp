@@ -97,10 +97,11 @@ TEST_F(Layout, FixedTextsAreInPlace) {
     EXPECT_EQ(child<QLabel>("title_label")->text(), u"Tavrilo ID"_s);
     EXPECT_EQ(child<QLabel>("subtitle_label")->text(),
               u"Pencarian teks Arab Uthmani dan terjemahan Bahasa Indonesia dalam satu aplikasi"_s);
-    EXPECT_EQ(child<QLabel>("query_label")->text(), u"Kata / frasa:"_s);
-    EXPECT_EQ(child<QLabel>("field_label")->text(), u"Cari pada:"_s);
-    EXPECT_EQ(child<QLabel>("mode_label")->text(), u"Mode:"_s);
-    EXPECT_EQ(child<QLabel>("sura_label")->text(), u"Surah:"_s);
+    // Each field label underlines the letter of its access key.
+    EXPECT_EQ(child<QLabel>("query_label")->text(), u"&Kata / frasa:"_s);
+    EXPECT_EQ(child<QLabel>("field_label")->text(), u"&Cari pada:"_s);
+    EXPECT_EQ(child<QLabel>("mode_label")->text(), u"&Mode:"_s);
+    EXPECT_EQ(child<QLabel>("sura_label")->text(), u"&Surah:"_s);
     EXPECT_EQ(child<QPushButton>("search_button")->text(), u"CARI"_s);
     EXPECT_EQ(child<QPushButton>("reset_button")->text(), u"RESET"_s);
     EXPECT_EQ(child<QPushButton>("copy_button")->text(), u"Salin Ayat + Terjemahan"_s);

@@ -19,9 +19,14 @@ namespace {
 
 using MenuAndKeys = WindowTest;
 
+// A menu or entry text as the user reads it: without its '&' marks.
+QString visible(const QString& text) {
+    return QString(text).remove(u'&');
+}
+
 QAction* entry(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions()) {
-        if (action->text() == text) {
+        if (visible(action->text()) == text) {
             return action;
         }
     }
@@ -30,42 +35,145 @@ QAction* entry(QMenu* menu, const QString& text) {
 
 QMenu* menu_named(QMenuBar* bar, const QString& title) {
     for (QAction* action : bar->actions()) {
-        if (action->text() == title) {
+        if (visible(action->text()) == title) {
             return action->menu();
         }
     }
     return nullptr;
 }
 
-TEST_F(MenuAndKeys, MenusHoldTheirEntriesWithoutShortcutsOrAccessKeys) {
+// The letter after the '&' of a text, in lower case.
+QChar access_key(const QString& text) {
+    const qsizetype mark = text.indexOf(u'&');
+    return mark < 0 || mark + 1 >= text.size() ? QChar() : text[mark + 1].toLower();
+}
+
+TEST_F(MenuAndKeys, MenusHoldTheirEntriesWithAccessKeysAndNoShortcuts) {
     QMenuBar* bar = app().menuBar();
     QStringList titles;
     for (QAction* action : bar->actions()) {
         titles << action->text();
     }
-    EXPECT_EQ(titles, (QStringList{u"File"_s, u"Bantuan"_s}));
+    EXPECT_EQ(titles, (QStringList{u"&File"_s, u"&Bantuan"_s}));
 
     QStringList file_entries;
     for (QAction* action : menu_named(bar, u"File"_s)->actions()) {
         file_entries << (action->isSeparator() ? u"---"_s : action->text());
     }
     EXPECT_EQ(file_entries,
-              (QStringList{u"Buka XML..."_s, u"Ekspor Hasil CSV..."_s, u"---"_s, u"Keluar"_s}));
+              (QStringList{u"&Buka XML..."_s, u"&Ekspor Hasil CSV..."_s, u"---"_s, u"&Keluar"_s}));
     QStringList help_entries;
     for (QAction* action : menu_named(bar, u"Bantuan"_s)->actions()) {
         help_entries << action->text();
     }
-    EXPECT_EQ(help_entries, QStringList{u"Tentang"_s});
+    EXPECT_EQ(help_entries, QStringList{u"&Tentang"_s});
 
     for (QMenu* menu : {menu_named(bar, u"File"_s), menu_named(bar, u"Bantuan"_s)}) {
         EXPECT_FALSE(menu->isTearOffEnabled());
-        EXPECT_FALSE(menu->title().contains(u'&'));
+        QList<QChar> keys;
         for (QAction* action : menu->actions()) {
             EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-            EXPECT_FALSE(action->text().contains(u'&'));
             EXPECT_TRUE(action->isEnabled());
+            if (!action->isSeparator()) {
+                EXPECT_FALSE(keys.contains(access_key(action->text())))
+                    << action->text().toStdString();
+                keys << access_key(action->text());
+            }
         }
     }
+}
+
+// The access keys of the menu bar and of the field labels all work in the
+// same window, so no two may share a letter.
+TEST_F(MenuAndKeys, WindowAccessKeysDoNotClash) {
+    QStringList texts;
+    for (QAction* action : app().menuBar()->actions()) {
+        texts << action->text();
+    }
+    for (const char* name : {"query_label", "field_label", "mode_label", "sura_label"}) {
+        texts << child<QLabel>(name)->text();
+    }
+    QList<QChar> keys;
+    for (const QString& text : texts) {
+        const QChar key = access_key(text);
+        EXPECT_FALSE(key.isNull()) << text.toStdString();
+        EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+        keys << key;
+    }
+}
+
+struct MenuKey {
+    Qt::Key letter;
+    const char* menu;
+};
+
+TEST_F(MenuAndKeys, AltWithTheLetterOpensItsMenuWithoutTypingIt) {
+    for (const MenuKey& key : {MenuKey{Qt::Key_F, "file_menu"}, MenuKey{Qt::Key_B, "help_menu"}}) {
+        SCOPED_TRACE(key.menu);
+        app().query_entry->setFocus();
+        auto* menu = child<QMenu>(key.menu);
+        QTest::keyClick(app().query_entry, key.letter, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        EXPECT_TRUE(app().query_var.value().isEmpty());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(app().menuBar(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+    }
+}
+
+TEST_F(MenuAndKeys, TheLetterOfAnEntryInAnOpenMenuRunsIt) {
+    auto* file = child<QMenu>("file_menu");
+    app().query_entry->setFocus();
+    QTest::keyClick(app().query_entry, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+    QTest::keyClick(file, Qt::Key_E);
+    ASSERT_EQ(dialogs().shown.size(), 1U);
+    EXPECT_EQ(dialogs().shown[0].text, u"Belum ada hasil pencarian untuk diekspor."_s);
+    EXPECT_FALSE(file->isVisible());
+}
+
+TEST_F(MenuAndKeys, F10AndAltAloneTakeTheKeyboardToTheMenuBar) {
+    auto* file = child<QMenu>("file_menu");
+    app().query_entry->setFocus();
+    QTest::keyClick(app().query_entry, Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(app().menuBar(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 2000));
+
+    app().query_entry->setFocus();
+    QTest::keyPress(app().query_entry, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(app().query_entry, Qt::Key_Alt);
+    EXPECT_TRUE(app().menuBar()->hasFocus());
+    // From there the arrow keys open the menus.
+    QTest::keyClick(app().menuBar(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTest::keyClick(app().menuBar(), Qt::Key_Escape);
+}
+
+struct FieldKey {
+    Qt::Key letter;
+    const char* label;
+    const char* field;
+};
+
+TEST_F(MenuAndKeys, EachFieldLabelMovesTheFocusToItsField) {
+    const FieldKey keys[] = {
+        {Qt::Key_K, "query_label", "query_entry"},
+        {Qt::Key_C, "field_label", "field_combo"},
+        {Qt::Key_M, "mode_label", "mode_combo"},
+        {Qt::Key_S, "sura_label", "sura_combo"},
+    };
+    for (const FieldKey& key : keys) {
+        SCOPED_TRACE(key.field);
+        auto* field = child<QWidget>(key.field);
+        EXPECT_EQ(child<QLabel>(key.label)->buddy(), field);
+        child<QWidget>("search_button")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key.letter, Qt::AltModifier);
+        EXPECT_TRUE(has_keyboard_focus(field));
+    }
+    EXPECT_TRUE(app().query_var.value().isEmpty());
 }
 
 TEST_F(MenuAndKeys, EntriesRunTheirCommands) {

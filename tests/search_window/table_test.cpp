@@ -85,6 +85,25 @@ TEST_F(Table, StretchingColumnsFillTheWidth) {
     EXPECT_EQ(widths(tree), start);
 }
 
+// Narrow enough to hold "Surah" at its minimum width while the translation
+// column still gives way: growing back must not leave the width that the
+// sura column kept to it alone.
+TEST_F(Table, StretchingColumnsReturnToTheirSharesWhenTheWindowSizeReturns) {
+    QTreeWidget* tree = app().tree;
+    const QList<int> start = widths(tree);
+    for (const QSize& size : {QSize(1900, 820), app().minimumSize(), QSize(1280, 820),
+                              app().minimumSize(), QSize(1600, 900), QSize(1280, 820)}) {
+        app().resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(total(widths(tree)), tree->viewport()->width());
+    }
+    EXPECT_EQ(widths(tree), start);
+
+    app().resize(app().minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widths(tree)[1], 140) << "the sura column at its minimum";
+}
+
 TEST_F(Table, DraggedEdgeIsTakenUpByTheStretchingColumnsToItsRight) {
     QHeaderView* header = app().tree->header();
     const QList<int> start = widths(app().tree);
@@ -141,21 +160,37 @@ TEST_F(Table, TextAreasAreReadOnlyWrappingAndPadded) {
     }
 }
 
+// The height of one line as the area lays out `word`, repeated on as many
+// lines as the area is meant to show and one more.
+int laid_out_line_height(TextArea* area, const QString& word, int lines) {
+    QStringList text;
+    for (int i = 0; i <= lines; ++i) {
+        text << word;
+    }
+    TavriloApp::_set_text(area, text.join(u'\n'));
+    return qRound(area->document()->size().height()) / (lines + 1);
+}
+
 TEST_F(Table, TextAreaHeightsCountLinesOfTheirOwnFont) {
-    const auto natural_text_height = [](const TextArea* area) {
-        return area->sizeHint().height() - 20 - 2 * area->frameWidth();
+    // At its natural height an area shows exactly its lines, none cut: the
+    // Arabic area 4, the translation area 5, each in its own font.
+    const auto natural_text_height = [](TextArea* area) {
+        area->resize(area->width(), area->sizeHint().height());
+        return area->viewport()->height();
     };
-    EXPECT_EQ(natural_text_height(app().arabic_text),
-              4 * QFontMetrics(app().arabic_text->font()).lineSpacing());
-    EXPECT_EQ(natural_text_height(app().translation_text),
-              5 * QFontMetrics(app().translation_text->font()).lineSpacing());
+    TextArea* arabic = app().arabic_text;
+    TextArea* translation = app().translation_text;
+    EXPECT_EQ(natural_text_height(arabic), 4 * laid_out_line_height(arabic, u"ٱلرَّحۡمَٰنِ"_s, 4));
+    EXPECT_EQ(natural_text_height(translation),
+              5 * laid_out_line_height(translation, u"rahmat"_s, 5));
+    EXPECT_EQ(arabic->line_height(), laid_out_line_height(arabic, u"ٱلرَّحۡمَٰنِ"_s, 4));
 
     // A font that a style sheet sets later is taken up.
-    app().translation_text->setStyleSheet(u"font-size: 22pt;"_s);
-    app().translation_text->ensurePolished();
-    EXPECT_EQ(app().translation_text->font().pointSize(), 22);
-    EXPECT_EQ(natural_text_height(app().translation_text),
-              5 * QFontMetrics(app().translation_text->font()).lineSpacing());
+    translation->setStyleSheet(u"font-size: 22pt;"_s);
+    translation->ensurePolished();
+    EXPECT_EQ(translation->font().pointSize(), 22);
+    EXPECT_EQ(natural_text_height(translation),
+              5 * laid_out_line_height(translation, u"rahmat"_s, 5));
 }
 
 TEST_F(Table, TypingIntoATextAreaChangesNothing) {

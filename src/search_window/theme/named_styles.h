@@ -39,6 +39,8 @@ struct StateMap {
 
 inline constexpr QStringView PAGE_COLOUR = u"#071a33";
 inline constexpr QStringView PANEL_COLOUR = u"#0d2b4f";
+// The gold of the titles, also the ring around the focused widget.
+inline constexpr QStringView FOCUS_COLOUR = u"#ffd54f";
 
 // In the order in which they are configured.
 inline constexpr std::array<NamedStyle, 11> NAMED_STYLES{{

@@ -79,8 +79,10 @@ QStringList colour_declarations(const StateMap& map) {
 // A table: its own surface is the field; rows take background, foreground
 // and height through the item sub-control, and the "selected" map colours
 // the selected row whether or not the window and the table have the focus.
+// No outline: the Qt style's focus frame on the current cell would tint the
+// selected row; the window marks the focused table with its focus ring.
 QString table_rules(const QString& selector, const NamedStyle& style) {
-    QStringList view;
+    QStringList view{u"outline: 0;"_s};
     if (style.field_background) {
         view << u"background-color: " + *style.field_background + u';';
     }

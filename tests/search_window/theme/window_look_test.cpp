@@ -238,13 +238,16 @@ TEST_F(WindowLook, SelectedRowIsBlueWithAndWithoutFocus) {
     QImage picture = tree->viewport()->grab().toImage();
     EXPECT_EQ(hex(picture.pixelColor(3, row.center().y())), "#2b6ca3");
     EXPECT_GT(pixels_of(picture.copy(row), Qt::white), 0) << "white text";
+    const QImage unfocused_row = picture.copy(row);
 
-    // With the focus, Fusion lays its faint focus frame over the row and
-    // tints it a little.
+    // With the focus the row looks exactly the same: no focus frame of the
+    // Qt style tints it.
     tree->setFocus();
     picture = tree->viewport()->grab().toImage();
     EXPECT_TRUE(near(picture.pixelColor(3, row.center().y()), QColor(u"#2b6ca3"_s)));
+    EXPECT_EQ(hex(picture.pixelColor(3, row.center().y())), "#2b6ca3");
     EXPECT_GT(light_pixels(picture.copy(row)), 0) << "light text";
+    EXPECT_EQ(picture.copy(row), unfocused_row);
 
     // Another window has the focus.
     QWidget other;
