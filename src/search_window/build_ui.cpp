@@ -1,6 +1,7 @@
 #include "base/app_info.h"
 #include "search_window/bidi_display.h"
 #include "search_window/chooser.h"
+#include "search_window/preview_delegate.h"
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
@@ -185,6 +186,7 @@ void TavriloApp::_build_ui() {
     results_layout->setSpacing(0);
     // The table's own scroll bars, always shown, stand right of and below it.
     tree = make_results_table(results_frame);
+    mark_preview_matches(tree, [this](std::size_t position) { return _preview_spans(position); });
     results_layout->addWidget(tree, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
