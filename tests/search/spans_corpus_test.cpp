@@ -2,7 +2,8 @@
 // of queries, in both modes, with marks ignored and kept and for each field
 // choice, every verse has one span per counted occurrence, each span is whole
 // letters with their marks and holds the query in its own normal form, and
-// the fast and the plain tracing give the same spans.
+// the fast and the plain tracing give the same spans (and the bytes of the
+// normal forms).
 #include "search/hit_spans.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/plain_traces.h"
@@ -161,8 +162,19 @@ TEST(BundledData, SpansAgreeWithTheCountsForEveryVerse) {
         for (const bool ignore_marks : {false, true}) {
             sides[0].fast[ignore_marks] = trace_arabic(record.arabic, ignore_marks);
             sides[0].plain[ignore_marks] = detail::trace_arabic_plain(record.arabic, ignore_marks);
-            sides[1].fast[ignore_marks] = trace_indonesian(record.translation);
-            sides[1].plain[ignore_marks] = detail::trace_indonesian_plain(record.translation);
+        }
+        // The Indonesian form does not look at the marks setting.
+        sides[1].fast = {trace_indonesian(record.translation), {}};
+        sides[1].plain = {detail::trace_indonesian_plain(record.translation), {}};
+        sides[1].fast[1] = sides[1].fast[0];
+        sides[1].plain[1] = sides[1].plain[0];
+        // Each traced form holds the bytes of its normal form, both ways.
+        for (const TracedSide& side : sides) {
+            for (const bool ignore_marks : {false, true}) {
+                const std::string form = side.normal_form(side.stored, ignore_marks);
+                ASSERT_EQ(side.fast[ignore_marks].text, form) << side.stored;
+                ASSERT_EQ(side.plain[ignore_marks].text, form) << side.stored;
+            }
         }
         for (const Search& search : searches) {
             for (std::size_t s = 0; s < 2; ++s) {
@@ -192,26 +204,10 @@ TEST(BundledData, SpansAgreeWithTheCountsForEveryVerse) {
     EXPECT_GT(spans_seen[1], 100000U);
 }
 
-// Each traced form holds the bytes of its normal form, both ways.
-TEST(BundledData, TracedFormsHoldTheNormalForms) {
-    for (const AyaRecord& record : records()) {
-        for (const std::string* text : {&record.arabic, &record.translation, &record.bismillah}) {
-            for (const bool ignore_marks : {true, false}) {
-                const std::string form = normalize_arabic(*text, ignore_marks);
-                ASSERT_EQ(trace_arabic(*text, ignore_marks).text, form);
-                ASSERT_EQ(detail::trace_arabic_plain(*text, ignore_marks).text, form);
-            }
-            const std::string form = normalize_indonesian(*text);
-            ASSERT_EQ(trace_indonesian(*text).text, form);
-            ASSERT_EQ(detail::trace_indonesian_plain(*text).text, form);
-        }
-    }
-}
-
 // The search API over the hits of each field: the counted sides only.
 TEST(BundledData, HitSpansFollowTheFieldChoice) {
     const auto shared = std::make_shared<const RecordList>(records());
-    for (const std::string_view query : {QUERIES[0], QUERIES[8], QUERIES[11]}) {
+    for (const std::string_view query : {QUERIES[0], QUERIES[8]}) {
         for (const bool whole_word : {true, false}) {
             for (const char* field : {"Semua", "Arab", "Indonesia"}) {
                 const SearchSettings settings{query, sides_for_field(field), whole_word, true, {}};

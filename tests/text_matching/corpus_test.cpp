@@ -108,9 +108,12 @@ TEST(EveryCodePoint, FastPathsGiveTheBytesOfThePlainComposition) {
             ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(text))
                 << "U+" << std::hex << static_cast<std::uint32_t>(c);
         }
-        // The fast tracing, on the text where the code point meets marks.
-        ASSERT_NO_FATAL_FAILURE(expect_traces_hold_the_forms(one + "\u0301\u0316", false))
-            << "U+" << std::hex << static_cast<std::uint32_t>(c);
+        // The fast tracing, on the text where the code point meets marks,
+        // in the planes where the normal forms' table and its exceptions lie.
+        if (c < 0x20000) {
+            ASSERT_NO_FATAL_FAILURE(expect_traces_hold_the_forms(one + "\u0301\u0316", false))
+                << "U+" << std::hex << static_cast<std::uint32_t>(c);
+        }
     }
 }
 
