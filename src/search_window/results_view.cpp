@@ -61,9 +61,9 @@ void TavriloApp::_render_detail(const SearchHit& hit) {
     // searched and never marked.
     int verse_start = 0;
     if (!record.bismillah.empty() && record.aya_index == 1) {
-        const QString bismillah = to_qstring(record.bismillah);
-        arabic = bismillah % u'\n' % verse;
-        verse_start = document_length(bismillah) + 1;
+        const QString above = to_qstring(record.bismillah) % u'\n';
+        arabic = above % verse;
+        verse_start = document_length(above);
     }
     _set_text(arabic_text, arabic, u"rtl"_s);
     const QString translation = to_qstring(record.translation);

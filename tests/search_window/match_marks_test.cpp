@@ -111,6 +111,8 @@ TEST_F(Marks, DocumentRangesFollowTheDocumentsPositions) {
         EXPECT_EQ(cursor.selectedText(), expected[i]) << i;
     }
     EXPECT_EQ(document_length(text), document.characterCount() - 1 - 2);
+    // A bismillah that ends in a carriage return joins the line feed after it.
+    EXPECT_EQ(document_length(u"ab\r\n"_s), 3);
     EXPECT_EQ(utf16_ranges(text, {{1, 3}}), (std::vector<MarkRange>{{1, 4}}));
 }
 
