@@ -11,7 +11,10 @@ namespace tavrilo {
 // Where a search matched one verse: a span per counted occurrence in the
 // stored Arabic text and in the stored translation, in text order. Each side
 // holds as many spans as find_hits counts there; whole-word matches may
-// overlap, as their counting allows, containment matches do not.
+// overlap, as their counting allows, containment matches do not. A span
+// cannot split a stored character: where one gives several code points of
+// the normal form, the matches in them share it ("s" in "Straße" gives the
+// spans of "S" and twice that of "ß").
 struct HitSpans {
     std::vector<TextSpan> arabic;
     std::vector<TextSpan> translation;

@@ -96,6 +96,12 @@ const SpanCase TRANSLATION_CASES[] = {
      true,
      {{0, 5}}},
     {"a letter that folds into two", "Stra\u00DFe", "strasse", true, true, {{0, 6}}},
+    {"matches inside one stored letter share it",
+     "Stra\u00DFe",
+     "s",
+     false,
+     true,
+     {{0, 1}, {4, 5}, {4, 5}}},
     {"an ill-formed byte counts as one code point", "\xFF yang", "yang", true, true, {{2, 6}}},
 };
 
