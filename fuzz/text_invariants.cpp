@@ -1,10 +1,13 @@
 #include "text_invariants.h"
 
 #include "base/whitespace.h"
+#include "search/hit_spans.h"
 #include "search/verse_search.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
 #include "text_matching/plain_forms.h"
+#include "text_matching/plain_traces.h"
+#include "text_matching/traced_forms.h"
 
 #include <array>
 #include <cstdint>
@@ -228,9 +231,63 @@ std::optional<std::string> broken_search(const TextPair& pair) {
             if (!right) {
                 return std::string("find_hits disagrees with the counts of the normal forms");
             }
+            const HitSpans spans = find_hit_spans(records->front(), {.raw_query = query,
+                                                                     .sides = {},
+                                                                     .whole_word = whole_word,
+                                                                     .ignore_marks = ignore_marks,
+                                                                     .sura_filter = std::nullopt});
+            if (spans.arabic.size() != arabic || spans.translation.size() != indonesian) {
+                return std::string("find_hit_spans disagrees with the counts of find_hits");
+            }
         }
     }
     return std::nullopt;
+}
+
+// The traced forms hold the bytes of their normal forms, both ways, and give
+// the same spans both ways; each span lies inside the text, is not empty,
+// and the spans come in text order, as many as the counter counts.
+std::optional<std::string> broken_spans_of_side(std::string_view text, const TracedForm& fast,
+                                                const TracedForm& plain, std::string_view form,
+                                                std::string_view needle, const std::string& name) {
+    if (fast.text != form || plain.text != form || fast.origins.size() != form.size() ||
+        plain.origins.size() != form.size()) {
+        return name + ": a traced form does not hold the bytes of the normal form";
+    }
+    const std::size_t code_points = scan_utf8(text).valid ? scan_utf8(text).code_points : 0;
+    for (const bool whole_word : {true, false}) {
+        const std::vector<TextSpan> spans = match_spans(text, fast, needle, whole_word);
+        if (spans != match_spans(text, plain, needle, whole_word)) {
+            return name + ": the fast and the plain tracing give different spans";
+        }
+        if (spans.size() != count_in_normal_forms(form, needle, whole_word)) {
+            return name + ": the spans are not as many as the counted places";
+        }
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            if (spans[i].start >= spans[i].end || (code_points > 0 && spans[i].end > code_points) ||
+                (i > 0 && spans[i - 1].start > spans[i].start)) {
+                return name + ": a span is empty, out of the text or out of order";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> broken_spans(const TextPair& pair, const NormalForms& haystack,
+                                        const NormalForms& needle) {
+    for (const bool ignore_marks : {true, false}) {
+        if (auto broken = broken_spans_of_side(
+                pair.haystack, trace_arabic(pair.haystack, ignore_marks),
+                detail::trace_arabic_plain(pair.haystack, ignore_marks),
+                ignore_marks ? haystack.arabic_bare : haystack.arabic_marked,
+                ignore_marks ? needle.arabic_bare : needle.arabic_marked,
+                ignore_marks ? "Arabic spans, marks ignored" : "Arabic spans, marks kept")) {
+            return broken;
+        }
+    }
+    return broken_spans_of_side(pair.haystack, trace_indonesian(pair.haystack),
+                                detail::trace_indonesian_plain(pair.haystack), haystack.indonesian,
+                                needle.indonesian, "Indonesian spans");
 }
 
 } // namespace
@@ -265,6 +322,9 @@ std::optional<std::string> broken_text_invariant(const TextPair& pair) {
     }
     if (auto broken =
             broken_normal_form_counts(haystack.indonesian, needle.indonesian, "Indonesian forms")) {
+        return broken;
+    }
+    if (auto broken = broken_spans(pair, haystack, needle)) {
         return broken;
     }
     return broken_search(pair);

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <unicode/utf8.h>
 
 namespace tavrilo {
@@ -36,6 +37,20 @@ std::string translation_preview(std::string_view translation) {
         preview += ELLIPSIS;
     }
     return preview;
+}
+
+std::vector<TextSpan> preview_spans(std::string_view translation,
+                                    const std::vector<TextSpan>& spans) {
+    const bool shortened = prefix_bytes(translation, PREVIEW_LIMIT) < translation.size();
+    const std::size_t shown =
+        shortened ? PREVIEW_LIMIT - ELLIPSIS.size() : std::numeric_limits<std::size_t>::max();
+    std::vector<TextSpan> inside;
+    for (const TextSpan& span : spans) {
+        if (span.start < shown) {
+            inside.push_back({span.start, std::min(span.end, shown)});
+        }
+    }
+    return inside;
 }
 
 std::string sura_entry(std::int64_t sura_index, std::string_view sura_name) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "search/text_spans.h"
 #include "verse_data/aya_record.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrilo {
 
@@ -15,6 +17,12 @@ namespace tavrilo {
 // gains "...". A carriage return or tab stays. Counts code points, not
 // bytes: 160 letters "é" (320 bytes) stay whole.
 [[nodiscard]] std::string translation_preview(std::string_view translation);
+
+// The parts of the translation's spans that the preview shows, at the same
+// code point offsets (a line feed becomes a space in place): a span that runs
+// into the "..." of a shortened preview keeps only its shown part.
+[[nodiscard]] std::vector<TextSpan> preview_spans(std::string_view translation,
+                                                  const std::vector<TextSpan>& spans);
 
 // "{sura_index}. {sura_name}", as the sura chooser and the table write a
 // sura: (2, "Al-Baqarah") -> "2. Al-Baqarah".

@@ -27,7 +27,7 @@ struct Flag {
     void (*apply)(Options&);
 };
 
-constexpr std::array<Flag, 6> FLAGS{{
+constexpr std::array<Flag, 7> FLAGS{{
     {"--contains",
      [](Options& options) {
          options.whole_word = false;
@@ -43,6 +43,10 @@ constexpr std::array<Flag, 6> FLAGS{{
     {"--csv",
      [](Options& options) {
          options.csv = true;
+     }},
+    {"--json",
+     [](Options& options) {
+         options.json = true;
      }},
     {"--all",
      [](Options& options) {
@@ -117,9 +121,15 @@ void check_combination(const Options& options, std::optional<std::string_view> s
     if (options.action == Action::normal_forms && options.csv) {
         throw UsageError("--normal-forms tidak dapat digabung dengan --csv");
     }
+    if (options.action == Action::normal_forms && options.json) {
+        throw UsageError("--normal-forms tidak dapat digabung dengan --json");
+    }
+    if (options.csv && options.json) {
+        throw UsageError("--csv tidak dapat digabung dengan --json");
+    }
     if (options.all_verses) {
-        if (!options.csv) {
-            throw UsageError("--all hanya dapat dipakai bersama --csv");
+        if (!options.csv && !options.json) {
+            throw UsageError("--all hanya dapat dipakai bersama --csv atau --json");
         }
         if (!options.query.empty()) {
             throw UsageError("--all tidak menerima kata atau frasa pencarian");
@@ -198,6 +208,7 @@ Options parse_options(const std::vector<std::string_view>& args) {
 std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
            "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
+           "          tavrilo-search --all --json [--sura N] [--data BERKAS]\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -213,10 +224,13 @@ std::string_view help_text() {
            "                    kata kunci, satu per baris, tanpa membaca data\n"
            "  --csv             cetak hasil sebagai CSV\n"
            "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
-           "  --all             bersama --csv: semua ayat (atau semua ayat surah\n"
-           "                    --sura N) dengan hitungan 0, tanpa kata kunci;\n"
-           "                    tidak dapat digabung dengan --field, --contains\n"
-           "                    atau --keep-marks\n"
+           "  --json            cetak satu objek JSON per hasil, satu per baris, dengan\n"
+           "                    letak setiap kecocokan pada teks Arab dan terjemahan\n"
+           "                    ([awal, akhir] dalam titik kode, akhir tidak termasuk)\n"
+           "  --all             bersama --csv atau --json: semua ayat (atau semua\n"
+           "                    ayat surah --sura N) dengan hitungan 0, tanpa kata\n"
+           "                    kunci; tidak dapat digabung dengan --field,\n"
+           "                    --contains atau --keep-marks\n"
            "  --help            tampilkan bantuan ini\n"
            "\n"
            "Status keluar: 0 bila ada hasil, 1 bila tidak ada hasil, 2 bila\n"

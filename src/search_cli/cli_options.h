@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::int64_t> sura_filter;
     std::optional<std::filesystem::path> data_file;
     bool csv = false;
+    bool json = false;
     bool all_verses = false;
     std::optional<std::filesystem::path> output;
 };

@@ -7,6 +7,7 @@
 #include "search/verse_search.h"
 #include "search_cli/cli_options.h"
 #include "search_cli/cli_output.h"
+#include "search_cli/json_lines.h"
 #include "text_matching/normal_forms.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
@@ -79,14 +80,14 @@ HitList every_verse(const SharedRecords& records, std::optional<std::int64_t> su
     return hits;
 }
 
-HitList search(const SharedRecords& records, const cli::Options& options) {
+SearchSettings search_settings(const cli::Options& options) {
     SearchSettings settings;
     settings.raw_query = options.query;
     settings.sides = sides_for_field(options.field);
     settings.whole_word = options.whole_word;
     settings.ignore_marks = options.ignore_marks;
     settings.sura_filter = options.sura_filter;
-    return find_hits(records, settings);
+    return settings;
 }
 
 void print_csv(const cli::Options& options, const HitList& hits) {
@@ -117,10 +118,13 @@ int run(const cli::Options& options) {
     }
 
     const SharedRecords records = load_records(options);
-    const HitList hits =
-        options.all_verses ? every_verse(records, options.sura_filter) : search(records, options);
+    const SearchSettings settings = search_settings(options);
+    const HitList hits = options.all_verses ? every_verse(records, options.sura_filter)
+                                            : find_hits(records, settings);
     if (options.csv) {
         print_csv(options, hits);
+    } else if (options.json) {
+        write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &settings));
     } else {
         write_stdout(cli::format_hit_table(hits) + '\n' + search_statistics(options.query, hits) +
                      '\n');

@@ -3,6 +3,7 @@
 #include "search_window/bidi_display.h"
 #include "search_window/chooser.h"
 #include "search_window/focus_ring.h"
+#include "search_window/preview_delegate.h"
 #include "search_window/results_table.h"
 #include "search_window/status_line.h"
 #include "search_window/tavrilo_app.h"
@@ -221,6 +222,7 @@ void TavriloApp::_build_ui() {
     // The table's own scroll bars, always shown, stand right of and below it.
     ResultsTable* table = make_results_table(results_frame);
     tree = table;
+    mark_preview_matches(tree, [this](std::size_t position) { return _preview_spans(position); });
     results_layout->addWidget(tree, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);

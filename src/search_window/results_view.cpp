@@ -1,6 +1,10 @@
+#include "search/hit_spans.h"
+#include "search/hit_texts.h"
+#include "search_window/match_marks.h"
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
+#include "search_window/theme/match_highlight.h"
 #include "search_window/utf8_qstring.h"
 
 #include <QLabel>
@@ -51,14 +55,36 @@ void TavriloApp::_render_detail(const SearchHit& hit) {
         QString::number(record.aya_index) % u"  |  Hit Arab: " % QString::number(hit.arabic_count) %
         u"  |  Hit Indonesia: " % QString::number(hit.indonesia_count));
 
-    QString arabic = to_qstring(record.arabic);
+    const QString verse = to_qstring(record.arabic);
+    QString arabic = verse;
+    // Where the verse begins in the area; the bismillah above it is not
+    // searched and never marked.
+    int verse_start = 0;
     if (!record.bismillah.empty() && record.aya_index == 1) {
-        arabic = to_qstring(record.bismillah) % u'\n' % arabic;
+        const QString above = to_qstring(record.bismillah) % u'\n';
+        arabic = above % verse;
+        verse_start = document_length(above);
     }
     _set_text(arabic_text, arabic, u"rtl"_s);
+    const QString translation = to_qstring(record.translation);
     _set_text(translation_text, record.translation.empty()
                                     ? u"[Terjemahan Indonesia tidak tersedia pada ayat ini]"_s
-                                    : to_qstring(record.translation));
+                                    : translation);
+
+    const HitSpans spans = find_hit_spans(record, hits_search.settings());
+    const QColor highlight = match_highlight_colour();
+    arabic_text->set_highlights(document_ranges(verse, spans.arabic, verse_start), highlight);
+    translation_text->set_highlights(document_ranges(translation, spans.translation, 0), highlight);
+}
+
+std::vector<TextSpan> TavriloApp::_preview_spans(std::size_t position) const {
+    if (position >= current_hits.size() || current_hits[position].indonesia_count == 0) {
+        return {};
+    }
+    const AyaRecord& record = *current_hits[position].record;
+    SearchSettings settings = hits_search.settings();
+    settings.sides.arabic = false;
+    return preview_spans(record.translation, find_hit_spans(record, settings).translation);
 }
 
 void TavriloApp::_clear_detail(const QString& message) {
@@ -69,6 +95,7 @@ void TavriloApp::_clear_detail(const QString& message) {
 
 void TavriloApp::_set_text(TextArea* widget, const QString& value, const QString& tag) {
     widget->setReadOnly(false);
+    widget->set_highlights({}, {});
     QTextCursor cursor(widget->document());
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();

@@ -43,6 +43,8 @@ void TavriloApp::search() {
         .sura_filter = _sura_filter_index(),
     };
     current_hits = find_hits(records, settings);
+    hits_search = {std::string(raw_query), settings.sides, settings.whole_word,
+                   settings.ignore_marks};
     _populate_results();
     stats_var = to_qstring(search_statistics(raw_query, current_hits));
     status_var = u"Pencarian selesai | Bidang: " % field % u" | Mode: " % match_var.value() %

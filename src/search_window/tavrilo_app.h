@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/text_spans.h"
+#include "search_window/hits_search.h"
 #include "search_window/state_binding.h"
 #include "search_window/user_dialogs.h"
 #include "verse_data/aya_record.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +49,9 @@ public:
     void _show_selected(QEvent* event = nullptr);
     void _render_detail(const SearchHit& hit);
     void _clear_detail(const QString& message = {});
+    // The spans of the hit at `position` of current_hits that its preview
+    // shows, in code points of the preview; made when its row is painted.
+    [[nodiscard]] std::vector<TextSpan> _preview_spans(std::size_t position) const;
     static void _set_text(TextArea* widget, const QString& value, const QString& tag = {});
     void reset_search();
     void copy_detail();
@@ -56,6 +62,8 @@ public:
     SharedRecords records;
     // The hits of the last search, in the order of `records`.
     HitList current_hits;
+    // The search that found current_hits, for the places where they matched.
+    HitsSearch hits_search;
 
     QProperty<QString> query_var;
     QProperty<QString> field_var;

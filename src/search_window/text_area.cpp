@@ -58,6 +58,22 @@ int TextArea::line_height() const {
     return static_cast<int>(std::ceil(probe.size().height()));
 }
 
+void TextArea::set_highlights(const std::vector<MarkRange>& ranges, const QColor& background) {
+    // Extra selections lie over the document rather than in it, and Qt
+    // paints the user's own selection above them.
+    QList<QTextEdit::ExtraSelection> selections;
+    selections.reserve(static_cast<qsizetype>(ranges.size()));
+    for (const MarkRange& range : ranges) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(document());
+        selection.cursor.setPosition(range.start);
+        selection.cursor.setPosition(range.end, QTextCursor::KeepAnchor);
+        selection.format.setBackground(background);
+        selections.append(selection);
+    }
+    setExtraSelections(selections);
+}
+
 int TextArea::height_for_lines(int lines) const {
     return lines * line_height() + padding.top() + padding.bottom() + 2 * frameWidth();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "search_window/match_marks.h"
+
+#include <QColor>
 #include <QMargins>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextEdit>
 #include <map>
+#include <vector>
 
 namespace tavrilo {
 
@@ -22,6 +26,10 @@ public:
     void define_tag(const QString& name, const QTextBlockFormat& format);
     // Gives every paragraph the format of the tag; an unknown name does nothing.
     void apply_tag(const QString& name);
+
+    // Paints `background` under each range of the document, over any that
+    // came before; the text itself, and so what a copy takes, is unchanged.
+    void set_highlights(const std::vector<MarkRange>& ranges, const QColor& background);
 
     // Follows the font, so a font set later by a style sheet is taken up.
     [[nodiscard]] QSize sizeHint() const override;

@@ -69,6 +69,34 @@ std::size_t count_substrings(std::string_view haystack, std::string_view needle)
     return count;
 }
 
+// Calls `found` with the byte offset of each place that the counters of
+// normal forms count, from the left: in whole-word mode every place where
+// the needle's bytes stand between a space or an end on both sides (a window
+// of whole tokens; windows may overlap), in containment mode the
+// non-overlapping substrings. The count and the places come from this one walk.
+template <typename Found>
+void for_each_place_in_normal_forms(std::string_view haystack, std::string_view needle,
+                                    bool whole_word, Found&& found) {
+    if (needle.empty()) {
+        return;
+    }
+    if (!whole_word) {
+        for (std::size_t pos = find_from(haystack, needle, 0); pos != std::string_view::npos;
+             pos = find_from(haystack, needle, pos + needle.size())) {
+            found(pos);
+        }
+        return;
+    }
+    for (std::size_t pos = find_from(haystack, needle, 0); pos != std::string_view::npos;
+         pos = find_from(haystack, needle, pos + 1)) {
+        const std::size_t end = pos + needle.size();
+        if ((pos == 0 || haystack[pos - 1] == ' ') &&
+            (end == haystack.size() || haystack[end] == ' ')) {
+            found(pos);
+        }
+    }
+}
+
 } // namespace
 
 std::size_t count_token_sequence(std::string_view haystack, std::string_view needle) {
@@ -105,24 +133,19 @@ std::size_t count_occurrences(std::string_view haystack, std::string_view needle
 
 std::size_t count_in_normal_forms(std::string_view haystack, std::string_view needle,
                                   bool whole_word) {
-    if (needle.empty()) {
-        return 0;
-    }
-    if (!whole_word) {
-        return count_substrings(haystack, needle);
-    }
-    // Every place where the needle's bytes stand between a space or an end
-    // on both sides is a window of whole tokens; windows may overlap.
     std::size_t count = 0;
-    for (std::size_t pos = find_from(haystack, needle, 0); pos != std::string_view::npos;
-         pos = find_from(haystack, needle, pos + 1)) {
-        const std::size_t end = pos + needle.size();
-        if ((pos == 0 || haystack[pos - 1] == ' ') &&
-            (end == haystack.size() || haystack[end] == ' ')) {
-            ++count;
-        }
-    }
+    for_each_place_in_normal_forms(haystack, needle, whole_word,
+                                   [&count](std::size_t /*start*/) { ++count; });
     return count;
+}
+
+std::vector<BytePlace> places_in_normal_forms(std::string_view haystack, std::string_view needle,
+                                              bool whole_word) {
+    std::vector<BytePlace> places;
+    for_each_place_in_normal_forms(haystack, needle, whole_word, [&](std::size_t start) {
+        places.push_back({start, start + needle.size()});
+    });
+    return places;
 }
 
 } // namespace tavrilo

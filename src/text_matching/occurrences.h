@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace tavrilo {
 
@@ -19,5 +20,19 @@ namespace tavrilo {
 // ends only at a space. The search counts with this one.
 [[nodiscard]] std::size_t count_in_normal_forms(std::string_view haystack, std::string_view needle,
                                                 bool whole_word);
+
+// Where a normal form's bytes [start, end) hold one place that
+// count_in_normal_forms counts.
+struct BytePlace {
+    std::size_t start = 0;
+    std::size_t end = 0;
+
+    friend bool operator==(const BytePlace&, const BytePlace&) = default;
+};
+
+// The places that count_in_normal_forms counts, from the left, as many as it
+// counts. ("sayang yang", "yang", true) -> {7, 11}; with false also {2, 6}.
+[[nodiscard]] std::vector<BytePlace>
+places_in_normal_forms(std::string_view haystack, std::string_view needle, bool whole_word);
 
 } // namespace tavrilo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrilo {
 namespace {
@@ -33,6 +34,17 @@ TEST(TranslationPreview, KeepsAtMost160CodePointsAndTurnsLineFeedsIntoSpaces) {
     for (const auto& test : cases) {
         EXPECT_EQ(translation_preview(test.translation), test.preview) << test.translation;
     }
+}
+
+TEST(PreviewSpans, KeepTheShownPartsAtTheirPlaces) {
+    using Spans = std::vector<TextSpan>;
+    const Spans spans{{0, 3}, {150, 158}, {157, 160}, {160, 161}};
+    // 160 code points are shown whole, so every span stays.
+    EXPECT_EQ(preview_spans(repeat("é", 160), spans), spans);
+    // 161 show 157: a span across the cut keeps its shown part, the rest go.
+    EXPECT_EQ(preview_spans(repeat("é", 161), spans), (Spans{{0, 3}, {150, 157}}));
+    EXPECT_EQ(preview_spans("yang\nyang", {{0, 4}, {5, 9}}), (Spans{{0, 4}, {5, 9}}));
+    EXPECT_EQ(preview_spans("", {}), Spans{});
 }
 
 TEST(SuraEntry, WritesTheIndexAFullStopASpaceAndTheName) {

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -202,6 +204,9 @@ TEST_F(SearchCli, UsageAndDataErrorsExitWithTwoAndOneLine) {
         {{"--contains", "--all", "--csv"}, "--contains"},
         {{"--all", "--csv", "--keep-marks"}, "--keep-marks"},
         {{"--output", "x.csv", "rahmat"}, "--output"},
+        {{"--json", "--csv", "rahmat"}, "--json"},
+        {{"--normal-forms", "--json", "rahmat"}, "--json"},
+        {{"--json", "--output", "x.json", "rahmat"}, "--output"},
         {{"rahmat", "--data"}, "--data"},
         {{"--data", (dir / "tidak-ada.xml").string(), "rahmat"}, "tidak-ada.xml"},
         {{"--data", bad_root, "rahmat"}, "Root XML harus <quran>."},
@@ -289,6 +294,106 @@ TEST_F(SearchCli, AllVersesWithZeroCounts) {
         EXPECT_EQ(result.status, c.verses == 0 ? 1 : 0);
         EXPECT_EQ(result.out, expected);
         EXPECT_EQ(result.err, "");
+    }
+}
+
+// One parsed object per line; every line ends with a line feed.
+std::vector<nlohmann::ordered_json> json_lines(const std::string& out) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    }
+    EXPECT_TRUE(out.empty() || out.ends_with("\n"));
+    return lines;
+}
+
+// The stored text between two code point offsets.
+std::string code_point_slice(const std::string& text, std::size_t start, std::size_t end) {
+    std::size_t begin_byte = 0;
+    std::size_t byte = 0;
+    for (std::size_t count = 0; byte < text.size() && count < end; ++count) {
+        if (count == start) {
+            begin_byte = byte;
+        }
+        do {
+            ++byte;
+        } while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80);
+    }
+    return text.substr(begin_byte, byte - begin_byte);
+}
+
+TEST_F(SearchCli, JsonLinesGiveEachHitWithItsMatches) {
+    Outcome result = run(with_fixture({"--json", "rahmat"}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const auto lines = json_lines(result.out);
+    ASSERT_EQ(lines.size(), 4U);
+    const nlohmann::ordered_json first = lines[0];
+    std::vector<std::string> keys;
+    for (const auto& item : first.items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"sura", "sura_name", "aya", "arabic_count",
+                                              "indonesia_count", "arabic", "translation",
+                                              "arabic_matches", "translation_matches"}));
+    EXPECT_EQ(first["sura"], 2);
+    EXPECT_EQ(first["sura_name"], "Al-Baqarah");
+    EXPECT_EQ(first["aya"], 2);
+    EXPECT_EQ(first["arabic_count"], 0);
+    EXPECT_EQ(first["indonesia_count"], 2);
+    EXPECT_EQ(first["arabic"], "ذَٰلِكَ ٱلۡكِتَٰبُ");
+    EXPECT_EQ(first["translation"], "Rahmat dan \"rahmat\", bagi yang bertakwa");
+    EXPECT_EQ(first["arabic_matches"], nlohmann::ordered_json::array());
+    EXPECT_EQ(first["translation_matches"], nlohmann::ordered_json::parse("[[0,6],[12,18]]"));
+    // The stored line feed stays in the text and counts as one code point.
+    EXPECT_EQ(lines[1]["translation"], "baris rahmat\nbaris dua");
+    EXPECT_EQ(lines[1]["translation_matches"], nlohmann::ordered_json::parse("[[6,12]]"));
+
+    Outcome none = run(with_fixture({"--json", "zzz"}));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+}
+
+// Offsets count code points of the stored Arabic, marks included, and each
+// match's own normal form is the query's.
+TEST_F(SearchCli, JsonMatchesCountCodePointsOfTheStoredText) {
+    const std::string query = "ٱلرَّحۡمَٰنِ";
+    for (const bool contains : {false, true}) {
+        std::vector<std::string> args{"--json", "--field", "arab", query};
+        if (contains) {
+            args.insert(args.begin(), "--contains");
+        }
+        Outcome result = run(with_fixture(args));
+        EXPECT_EQ(result.status, 0);
+        const auto lines = json_lines(result.out);
+        ASSERT_EQ(lines.size(), 2U);
+        EXPECT_EQ(lines[0]["arabic_matches"], nlohmann::ordered_json::parse("[[15,27]]"));
+        EXPECT_EQ(lines[1]["arabic_matches"], nlohmann::ordered_json::parse("[[0,12]]"));
+        for (const auto& line : lines) {
+            EXPECT_EQ(line["translation_matches"], nlohmann::ordered_json::array());
+            const std::string arabic = line["arabic"];
+            for (const auto& match : line["arabic_matches"]) {
+                EXPECT_EQ(code_point_slice(arabic, match[0], match[1]), query);
+            }
+        }
+    }
+}
+
+TEST_F(SearchCli, AllVersesAsJsonLinesWithoutMatches) {
+    const RecordList records = load_quran_xml(FIXTURE);
+    Outcome result = run(with_fixture({"--all", "--json"}));
+    EXPECT_EQ(result.status, 0);
+    const auto lines = json_lines(result.out);
+    ASSERT_EQ(lines.size(), records.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i]["sura"], records[i].sura_index);
+        EXPECT_EQ(lines[i]["aya"], records[i].aya_index);
+        EXPECT_EQ(lines[i]["translation"], records[i].translation);
+        EXPECT_EQ(lines[i]["arabic_count"], 0);
+        EXPECT_EQ(lines[i]["indonesia_count"], 0);
+        EXPECT_EQ(lines[i]["arabic_matches"], nlohmann::ordered_json::array());
+        EXPECT_EQ(lines[i]["translation_matches"], nlohmann::ordered_json::array());
     }
 }
 

@@ -4,6 +4,8 @@
 #include "code_point_text.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/plain_forms.h"
+#include "text_matching/plain_traces.h"
+#include "text_matching/traced_forms.h"
 #include "verse_data/quran_xml.h"
 
 #include <cstdint>
@@ -45,6 +47,28 @@ void expect_same_as_plain(const std::string& text) {
     ASSERT_EQ(normalize_indonesian(text), detail::normalize_indonesian_plain(text)) << text;
 }
 
+// The traced forms hold the bytes of the normal forms, with one origin for
+// each byte; with `both_ways` the plain tracing is checked as well.
+void expect_traces_hold_the_forms(const std::string& text, bool both_ways) {
+    const auto expect_form = [&](const TracedForm& traced, const std::string& form) {
+        ASSERT_EQ(traced.text, form) << text;
+        ASSERT_EQ(traced.origins.size(), form.size()) << text;
+    };
+    for (const bool ignore_marks : {true, false}) {
+        const std::string form = normalize_arabic(text, ignore_marks);
+        ASSERT_NO_FATAL_FAILURE(expect_form(trace_arabic(text, ignore_marks), form));
+        if (both_ways) {
+            ASSERT_NO_FATAL_FAILURE(
+                expect_form(detail::trace_arabic_plain(text, ignore_marks), form));
+        }
+    }
+    const std::string form = normalize_indonesian(text);
+    ASSERT_NO_FATAL_FAILURE(expect_form(trace_indonesian(text), form));
+    if (both_ways) {
+        ASSERT_NO_FATAL_FAILURE(expect_form(detail::trace_indonesian_plain(text), form));
+    }
+}
+
 TEST(BundledData, FastPathsGiveTheBytesOfThePlainComposition) {
     ASSERT_GT(corpus().size(), 12000U);
     for (const std::string& text : corpus()) {
@@ -72,7 +96,8 @@ bool swept(char32_t c) {
 }
 
 // Each code point alone, between letters, and before two combining marks
-// that compose with some letters and are reordered by others.
+// that compose with some letters and are reordered by others. The traced
+// forms of the bundled data are checked in the search's span tests.
 TEST(EveryCodePoint, FastPathsGiveTheBytesOfThePlainComposition) {
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (!swept(c)) {
@@ -81,6 +106,12 @@ TEST(EveryCodePoint, FastPathsGiveTheBytesOfThePlainComposition) {
         const std::string one = utf8(c);
         for (const std::string& text : {one, "a" + one + "b", one + "\u0301\u0316"}) {
             ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(text))
+                << "U+" << std::hex << static_cast<std::uint32_t>(c);
+        }
+        // The fast tracing, on the text where the code point meets marks,
+        // in the planes where the normal forms' table and its exceptions lie.
+        if (c < 0x20000) {
+            ASSERT_NO_FATAL_FAILURE(expect_traces_hold_the_forms(one + "\u0301\u0316", false))
                 << "U+" << std::hex << static_cast<std::uint32_t>(c);
         }
     }
@@ -105,6 +136,7 @@ TEST(IllFormedText, FastPathsGiveTheBytesOfThePlainComposition) {
     };
     for (const std::string& text : texts) {
         ASSERT_NO_FATAL_FAILURE(expect_same_as_plain(text));
+        ASSERT_NO_FATAL_FAILURE(expect_traces_hold_the_forms(text, true));
         const std::string arabic = normalize_arabic(text);
         EXPECT_EQ(normalize_arabic(arabic), arabic);
         const std::string indonesian = normalize_indonesian(text);

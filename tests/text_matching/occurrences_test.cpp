@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrilo {
 namespace {
@@ -71,6 +73,32 @@ TEST(CountOccurrences, NormalFormCounterAgreesOnNormalForms) {
     EXPECT_EQ(count_in_normal_forms("\u0628\u0627\u0644\u0644\u0647 \u0627\u0644\u0644\u0647",
                                     "\u0627\u0644\u0644\u0647", false),
               2U);
+}
+
+// The places are the ones counted: as many, each holding the needle, from
+// the left; whole-word windows may overlap, contained places do not.
+TEST(PlacesInNormalForms, AreThePlacesThatTheCounterCounts) {
+    for (const CountCase& c : COUNT_CASES) {
+        const std::string haystack = normalize_indonesian(c.haystack);
+        const std::string needle = normalize_indonesian(c.needle);
+        for (const bool whole_word : {true, false}) {
+            const std::vector<BytePlace> places =
+                places_in_normal_forms(haystack, needle, whole_word);
+            ASSERT_EQ(places.size(), count_in_normal_forms(haystack, needle, whole_word));
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                EXPECT_EQ(haystack.substr(places[i].start, places[i].end - places[i].start),
+                          needle);
+                if (i > 0) {
+                    EXPECT_LT(places[i - 1].start, places[i].start);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(places_in_normal_forms("a a a", "a a", true),
+              (std::vector<BytePlace>{{0, 3}, {2, 5}}));
+    EXPECT_EQ(places_in_normal_forms("a a a", "a a", false), (std::vector<BytePlace>{{0, 3}}));
+    EXPECT_EQ(places_in_normal_forms("sayang yang", "yang", false),
+              (std::vector<BytePlace>{{2, 6}, {7, 11}}));
 }
 
 TEST(CountOccurrences, ReadsIllFormedSequencesAsReplacementCharacters) {
