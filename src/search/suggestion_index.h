@@ -1,0 +1,107 @@
+#pragma once
+
+#include "verse_data/aya_record.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tavrilo {
+
+using TokenId = std::uint32_t;
+using WordId = std::uint32_t;
+
+// A place in the loaded verses: the verse's position in the records and a
+// position inside it (of a token, or of a word).
+struct VersePlace {
+    std::uint32_t verse;
+    std::uint32_t position;
+};
+
+// A word of a verse: a run of text between whitespace, as the reader sees
+// it. Its normal form may hold several tokens: Fir'aun gives "fir aun".
+struct WordSpelling {
+    std::uint32_t surface; // into SideIndex::surfaces
+    std::uint32_t count;
+};
+
+struct IndexedWord {
+    std::string normal_form; // tokens joined by one space, marks ignored
+    std::vector<TokenId> tokens;
+    std::vector<WordSpelling> spellings; // every distinct surface, in order of first use
+    std::vector<VersePlace> places;      // (verse, word position), in file order
+};
+
+struct VerseWord {
+    WordId word;
+    std::uint32_t surface;
+};
+
+// Lookups by std::string_view without building a std::string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+template <class Value> using KeyMap = std::unordered_map<std::u32string, Value>;
+
+// One side of the loaded verses (the Arabic texts or the translations), in
+// the search's normal form with marks ignored: tokens with their places for
+// counting, and the distinct words with their spellings and keys for finding
+// what a reader meant.
+struct SideIndex {
+    TextMap<TokenId> token_ids;
+    std::vector<std::vector<VersePlace>> token_places; // per token, in file order
+    std::vector<std::vector<TokenId>> verse_tokens;    // per verse: its normal form
+
+    TextMap<WordId> word_ids; // by normal form
+    std::vector<IndexedWord> words;
+    std::vector<std::vector<VerseWord>> verse_words; // per verse, in order
+    std::vector<std::string> surfaces;
+
+    // Words by their loose key, and the keys by length for the typo search.
+    KeyMap<std::vector<WordId>> words_by_key;
+    std::vector<std::vector<std::u32string>> keys_by_length;
+    // Latin words by their consonants; empty for the Arabic side.
+    KeyMap<std::vector<WordId>> words_by_consonants;
+
+    [[nodiscard]] const std::vector<WordId>* find_key(const std::u32string& key) const;
+};
+
+// A sura name of the loaded file and the keys a typed name is compared with.
+struct IndexedSura {
+    std::int64_t sura_index;
+    std::string name;
+    std::vector<std::u32string> keys;      // the whole name, in the spellings readers type
+    std::vector<std::u32string> keys_bare; // the same without the article: An-Nisa -> nisa
+    std::size_t first_verse;               // its first verse in the records
+};
+
+// Everything the suggestions read, built once from one load's records. It
+// keeps the records alive; the search itself never uses it.
+class SuggestionIndex final {
+public:
+    explicit SuggestionIndex(SharedRecords records);
+
+    [[nodiscard]] const SharedRecords& records() const { return records_; }
+    [[nodiscard]] const SideIndex& arabic() const { return arabic_; }
+    [[nodiscard]] const SideIndex& indonesian() const { return indonesian_; }
+    [[nodiscard]] const std::vector<IndexedSura>& suras() const { return suras_; }
+    [[nodiscard]] std::int64_t sura_of(std::uint32_t verse) const {
+        return (*records_)[verse].sura_index;
+    }
+
+private:
+    SharedRecords records_;
+    SideIndex arabic_;
+    SideIndex indonesian_;
+    std::vector<IndexedSura> suras_;
+};
+
+} // namespace tavrilo
