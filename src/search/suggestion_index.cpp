@@ -1,5 +1,6 @@
 #include "search/suggestion_index.h"
 
+#include "base/utf8_reading.h"
 #include "base/whitespace.h"
 #include "search/arabic_spelling.h"
 #include "search/code_points.h"
@@ -15,6 +16,33 @@ namespace tavrilo {
 namespace {
 
 enum class Side { arabic, indonesian };
+
+// Calls `visit` for each run of text between whitespace, as split_tokens
+// cuts it, reading ASCII a byte at a time.
+template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t start = 0;
+    bool in_word = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t here = pos;
+        bool space = false;
+        if (bytes[pos] < 0x80) {
+            const unsigned char c = bytes[pos++];
+            space = c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
+        } else {
+            space = is_whitespace(detail::next_code_point(text, pos));
+        }
+        if (space && in_word) {
+            visit(text.substr(start, here - start));
+        } else if (!space && !in_word) {
+            start = here;
+        }
+        in_word = !space;
+    }
+    if (in_word) {
+        visit(text.substr(start));
+    }
+}
 
 // Cuts what is not part of a word off both ends of a word of the
 // translation: "(Alquran)," -> "Alquran". Apostrophes inside stay.
@@ -40,61 +68,111 @@ std::string_view latin_surface(std::string_view raw_word, std::string_view norma
     return raw_word.substr(begin, end - begin);
 }
 
+// Fills a FlatLists from (list, item) pairs given in any order of lists but
+// in order within each list: counting first, then placing.
+template <class Item> class FlatListsFiller {
+public:
+    explicit FlatListsFiller(std::size_t lists)
+        : counts(lists, 0) {}
+
+    void count(std::size_t list) { ++counts[list]; }
+
+    void start(FlatLists<Item>& lists) {
+        lists.starts.assign(counts.size() + 1, 0);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            lists.starts[i + 1] = lists.starts[i] + counts[i];
+        }
+        lists.items.resize(lists.starts.back());
+        next.assign(lists.starts.begin(), lists.starts.end() - 1);
+    }
+
+    void put(FlatLists<Item>& lists, std::size_t list, const Item& item) {
+        lists.items[next[list]++] = item;
+    }
+
+private:
+    std::vector<std::uint32_t> counts;
+    std::vector<std::uint32_t> next;
+};
+
 class SideBuilder {
 public:
     SideBuilder(SideIndex& side, Side kind, std::size_t verse_count)
         : side(side)
         , kind(kind) {
-        side.verse_tokens.resize(verse_count);
-        side.verse_words.resize(verse_count);
+        raw_words.reserve(verse_count * 8);
+        surface_ids.reserve(verse_count * 4);
+        side.word_ids.reserve(verse_count * 3);
+        side.token_ids.reserve(verse_count * 3);
+        verse_starts.reserve(verse_count + 1);
+        verse_starts.push_back(0);
     }
 
-    void add_verse(std::uint32_t verse, std::string_view text) {
-        std::vector<TokenId>& tokens = side.verse_tokens[verse];
-        std::vector<VerseWord>& words = side.verse_words[verse];
-        for (const std::string_view raw : split_tokens(text)) {
-            const RawWord& seen = raw_word(raw);
-            if (seen.word == NO_WORD) {
+    // First pass: each verse as the list of its distinct runs of text. Only
+    // appends, so that it stays quick however long the file.
+    void add_verse(std::string_view text) {
+        each_raw_word(text, [this](std::string_view raw) {
+            const std::uint32_t id = raw_word(raw);
+            if (raw_info[id].word != NO_WORD) {
+                verse_raw.push_back(id);
+                ++raw_info[id].count;
+            }
+        });
+        verse_starts.push_back(static_cast<std::uint32_t>(verse_raw.size()));
+    }
+
+    // Second pass: the lists by verse, word and token.
+    void finish() {
+        for (const RawWord& raw : raw_info) {
+            if (raw.word == NO_WORD) {
                 continue;
             }
-            IndexedWord& word = side.words[seen.word];
-            const auto position = static_cast<std::uint32_t>(words.size());
-            words.push_back({seen.word, seen.surface});
-            word.places.push_back({verse, position});
+            IndexedWord& word = side.words[raw.word];
+            word.occurrences += raw.count;
             auto spelling =
                 std::find_if(word.spellings.begin(), word.spellings.end(),
-                             [&](const WordSpelling& s) { return s.surface == seen.surface; });
+                             [&](const WordSpelling& s) { return s.surface == raw.surface; });
             if (spelling == word.spellings.end()) {
-                word.spellings.push_back({seen.surface, 1});
+                word.spellings.push_back({raw.surface, raw.count});
             } else {
-                ++spelling->count;
-            }
-            for (const TokenId token : word.tokens) {
-                side.token_places[token].push_back(
-                    {verse, static_cast<std::uint32_t>(tokens.size())});
-                tokens.push_back(token);
+                spelling->count += raw.count;
             }
         }
-    }
-
-    void finish() {
-        for (WordId id = 0; id < side.words.size(); ++id) {
-            for (std::u32string& key : keys_of(side.words[id])) {
-                std::vector<WordId>& bucket = side.words_by_key[key];
-                if (bucket.empty()) {
-                    if (side.keys_by_length.size() <= key.size()) {
-                        side.keys_by_length.resize(key.size() + 1);
-                    }
-                    side.keys_by_length[key.size()].push_back(key);
-                }
-                if (bucket.empty() || bucket.back() != id) {
-                    bucket.push_back(id);
-                }
-                if (kind == Side::indonesian) {
-                    side.words_by_consonants[latin_consonants(key)].push_back(id);
+        const std::size_t verses = verse_starts.size() - 1;
+        FlatListsFiller<VerseWord> verse_words(verses);
+        FlatListsFiller<TokenId> verse_tokens(verses);
+        FlatListsFiller<VersePlace> word_places(side.words.size());
+        FlatListsFiller<VersePlace> token_places(side.token_count);
+        for (std::size_t verse = 0; verse < verses; ++verse) {
+            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
+                const IndexedWord& word = side.words[raw_info[verse_raw[i]].word];
+                verse_words.count(verse);
+                word_places.count(raw_info[verse_raw[i]].word);
+                for (const TokenId token : word.tokens) {
+                    verse_tokens.count(verse);
+                    token_places.count(token);
                 }
             }
         }
+        verse_words.start(side.verse_words);
+        verse_tokens.start(side.verse_tokens);
+        word_places.start(side.word_places);
+        token_places.start(side.token_places);
+        for (std::size_t verse = 0; verse < verses; ++verse) {
+            std::uint32_t word_position = 0;
+            std::uint32_t token_position = 0;
+            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
+                const RawWord& raw = raw_info[verse_raw[i]];
+                const auto v = static_cast<std::uint32_t>(verse);
+                verse_words.put(side.verse_words, verse, {raw.word, raw.surface});
+                word_places.put(side.word_places, raw.word, {v, word_position++});
+                for (const TokenId token : side.words[raw.word].tokens) {
+                    verse_tokens.put(side.verse_tokens, verse, token);
+                    token_places.put(side.token_places, token, {v, token_position++});
+                }
+            }
+        }
+        add_keys();
     }
 
 private:
@@ -103,11 +181,14 @@ private:
     struct RawWord {
         WordId word = NO_WORD;
         std::uint32_t surface = 0;
+        std::uint32_t count = 0;
     };
 
     // Many words repeat: each distinct run of text is normalised once.
-    const RawWord& raw_word(std::string_view raw) {
-        if (const auto found = raw_words.find(raw); found != raw_words.end()) {
+    std::uint32_t raw_word(std::string_view raw) {
+        const auto [found, added] =
+            raw_words.emplace(raw, static_cast<std::uint32_t>(raw_info.size()));
+        if (!added) {
             return found->second;
         }
         RawWord seen;
@@ -122,7 +203,8 @@ private:
                 surface_for(kind == Side::arabic ? arabic_surface(raw)
                                                  : std::string(latin_surface(raw, normal)));
         }
-        return raw_words.emplace(raw, seen).first->second;
+        raw_info.push_back(seen);
+        return found->second;
     }
 
     WordId word_for(const std::string& normal_form) {
@@ -141,13 +223,11 @@ private:
     }
 
     TokenId token_for(std::string_view token) {
-        if (const auto found = side.token_ids.find(token); found != side.token_ids.end()) {
-            return found->second;
+        const auto [found, added] = side.token_ids.emplace(std::string(token), side.token_count);
+        if (added) {
+            ++side.token_count;
         }
-        const auto id = static_cast<TokenId>(side.token_places.size());
-        side.token_places.emplace_back();
-        side.token_ids.emplace(std::string(token), id);
-        return id;
+        return found->second;
     }
 
     std::uint32_t surface_for(std::string surface) {
@@ -157,6 +237,26 @@ private:
             side.surfaces.push_back(std::move(surface));
         }
         return found->second;
+    }
+
+    void add_keys() {
+        for (WordId id = 0; id < side.words.size(); ++id) {
+            for (std::u32string& key : keys_of(side.words[id])) {
+                std::vector<WordId>& bucket = side.words_by_key[key];
+                if (bucket.empty()) {
+                    if (side.keys_by_length.size() <= key.size()) {
+                        side.keys_by_length.resize(key.size() + 1);
+                    }
+                    side.keys_by_length[key.size()].push_back(key);
+                }
+                if (bucket.empty() || bucket.back() != id) {
+                    bucket.push_back(id);
+                }
+                if (kind == Side::indonesian) {
+                    side.words_by_consonants[latin_consonants(key)].push_back(id);
+                }
+            }
+        }
     }
 
     // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
@@ -181,7 +281,10 @@ private:
     SideIndex& side;
     Side kind;
     std::string normal;
-    std::unordered_map<std::string_view, RawWord> raw_words;
+    std::unordered_map<std::string_view, std::uint32_t> raw_words;
+    std::vector<RawWord> raw_info;
+    std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another
+    std::vector<std::uint32_t> verse_starts; // where each verse's runs begin
     TextMap<std::uint32_t> surface_ids;
 };
 
@@ -195,15 +298,25 @@ const std::vector<WordId>* SideIndex::find_key(const std::u32string& key) const 
 SuggestionIndex::SuggestionIndex(SharedRecords records)
     : records_(records ? std::move(records) : std::make_shared<const RecordList>()) {
     const RecordList& list = *records_;
-    SideBuilder arabic(arabic_, Side::arabic, list.size());
-    SideBuilder indonesian(indonesian_, Side::indonesian, list.size());
+    // One side after the other: each builder's tables stay warm in the cache.
+    {
+        SideBuilder arabic(arabic_, Side::arabic, list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            arabic.add_verse(list[i].arabic);
+        }
+        arabic.finish();
+    }
+    {
+        SideBuilder indonesian(indonesian_, Side::indonesian, list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            indonesian.add_verse(list[i].translation);
+        }
+        indonesian.finish();
+    }
     // One entry per sura name: a file may give one index two names.
     std::unordered_set<std::string> seen_names;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const AyaRecord& record = list[i];
-        const auto verse = static_cast<std::uint32_t>(i);
-        arabic.add_verse(verse, record.arabic);
-        indonesian.add_verse(verse, record.translation);
         const bool same_as_before = i > 0 && list[i - 1].sura_index == record.sura_index &&
                                     list[i - 1].sura_name == record.sura_name;
         if (!same_as_before &&
@@ -213,8 +326,6 @@ SuggestionIndex::SuggestionIndex(SharedRecords records)
                               std::move(keys.bare), i});
         }
     }
-    arabic.finish();
-    indonesian.finish();
 }
 
 } // namespace tavrilo

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,12 +33,24 @@ struct IndexedWord {
     std::string normal_form; // tokens joined by one space, marks ignored
     std::vector<TokenId> tokens;
     std::vector<WordSpelling> spellings; // every distinct surface, in order of first use
-    std::vector<VersePlace> places;      // (verse, word position), in file order
+    std::uint32_t occurrences = 0;
 };
 
 struct VerseWord {
     WordId word;
     std::uint32_t surface;
+};
+
+// Lists of lists kept in one array: list i is items[starts[i]] up to
+// items[starts[i + 1]]. Few allocations, and a walk stays in one place.
+template <class Item> struct FlatLists {
+    std::vector<std::uint32_t> starts{0};
+    std::vector<Item> items;
+
+    [[nodiscard]] std::span<const Item> operator[](std::size_t i) const {
+        return {items.data() + starts[i], items.data() + starts[i + 1]};
+    }
+    [[nodiscard]] std::size_t size() const { return starts.size() - 1; }
 };
 
 // Lookups by std::string_view without building a std::string.
@@ -57,12 +70,14 @@ template <class Value> using KeyMap = std::unordered_map<std::u32string, Value>;
 // what a reader meant.
 struct SideIndex {
     TextMap<TokenId> token_ids;
-    std::vector<std::vector<VersePlace>> token_places; // per token, in file order
-    std::vector<std::vector<TokenId>> verse_tokens;    // per verse: its normal form
+    std::uint32_t token_count = 0;      // the number of distinct tokens
+    FlatLists<VersePlace> token_places; // per token, in file order
+    FlatLists<TokenId> verse_tokens;    // per verse: its normal form
 
     TextMap<WordId> word_ids; // by normal form
     std::vector<IndexedWord> words;
-    std::vector<std::vector<VerseWord>> verse_words; // per verse, in order
+    FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
+    FlatLists<VerseWord> verse_words;  // per verse, in order
     std::vector<std::string> surfaces;
 
     // Words by their loose key, and the keys by length for the typo search.

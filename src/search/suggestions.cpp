@@ -92,14 +92,14 @@ void find_phrases(const SideIndex& side, const std::vector<const Segment*>& segm
     if (segments.size() == 1) {
         for (const WordCandidate& candidate : segments.front()->candidates) {
             add_phrase(phrases, {&candidate}, {candidate.surface},
-                       side.words[candidate.word].places.size());
+                       side.word_places[candidate.word].size());
         }
         return;
     }
     auto places_of = [&side](const Segment* segment) {
         std::size_t total = 0;
         for (const WordCandidate& candidate : segment->candidates) {
-            total += side.words[candidate.word].places.size();
+            total += side.word_places[candidate.word].size();
         }
         return total;
     };
@@ -112,11 +112,11 @@ void find_phrases(const SideIndex& side, const std::vector<const Segment*>& segm
     std::vector<const WordCandidate*> run(segments.size());
     std::vector<std::uint32_t> surfaces(segments.size());
     for (const WordCandidate& candidate : segments[anchor]->candidates) {
-        for (const VersePlace& place : side.words[candidate.word].places) {
+        for (const VersePlace& place : side.word_places[candidate.word]) {
             if (++walked > MAX_PLACES_WALKED) {
                 return;
             }
-            const std::vector<VerseWord>& verse = side.verse_words[place.verse];
+            const std::span<const VerseWord> verse = side.verse_words[place.verse];
             if (place.position < anchor ||
                 place.position - anchor + segments.size() > verse.size()) {
                 continue;

@@ -40,10 +40,11 @@ std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const S
             (sura_filter && index.sura_of(place.verse) != *sura_filter)) {
             continue;
         }
-        const std::vector<TokenId>& verse = side.verse_tokens[place.verse];
+        const std::span<const TokenId> verse = side.verse_tokens[place.verse];
         const std::size_t start = place.position - anchor;
         if (start + tokens.size() <= verse.size() &&
-            std::equal(tokens.begin(), tokens.end(), verse.begin() + static_cast<long>(start))) {
+            std::equal(tokens.begin(), tokens.end(),
+                       verse.begin() + static_cast<std::ptrdiff_t>(start))) {
             verses.push_back(place.verse);
         }
     }

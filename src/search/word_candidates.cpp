@@ -44,8 +44,8 @@ public:
                       if (a.closeness != b.closeness) {
                           return a.closeness < b.closeness;
                       }
-                      const std::size_t fa = side.words[a.word].places.size();
-                      const std::size_t fb = side.words[b.word].places.size();
+                      const std::size_t fa = side.words[a.word].occurrences;
+                      const std::size_t fb = side.words[b.word].occurrences;
                       return fa != fb ? fa > fb : a.word < b.word;
                   });
         if (candidates.size() > limit) {
