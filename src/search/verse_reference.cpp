@@ -90,15 +90,16 @@ bool is_reference_word(const Token& token) {
 // The suras whose name the words give; one sura, or none when the name is
 // unknown or could be two suras.
 std::optional<std::int64_t> sura_by_name(const SuggestionIndex& index,
-                                         const std::vector<std::string_view>& words) {
+                                         const std::vector<std::string_view>& words,
+                                         bool allow_slips) {
     const SuraNameKeys typed = typed_sura_name_keys(words);
     std::vector<std::u32string> typed_keys = typed.whole;
     typed_keys.insert(typed_keys.end(), typed.bare.begin(), typed.bare.end());
     if (typed_keys.empty()) {
         return std::nullopt;
     }
-    // Exact first; a slip of one letter (two in a long name) only when no
-    // name matches exactly and one sura is closer than all others.
+    // Exact first; a slip of one letter (two in a long name) only where the
+    // words around say it is a reference, and one sura is closer than all others.
     constexpr std::size_t FAR = std::numeric_limits<std::size_t>::max();
     std::size_t best = FAR;
     std::vector<std::int64_t> closest;
@@ -107,7 +108,8 @@ std::optional<std::int64_t> sura_by_name(const SuggestionIndex& index,
         for (const auto* keys : {&sura.keys, &sura.keys_bare}) {
             for (const std::u32string& key : *keys) {
                 for (const std::u32string& typed_key : typed_keys) {
-                    const std::size_t cap = typed_key.size() >= 9   ? 2
+                    const std::size_t cap = !allow_slips            ? 0
+                                            : typed_key.size() >= 9 ? 2
                                             : typed_key.size() >= 5 ? 1
                                                                     : 0;
                     const std::size_t d = capped_edit_distance(typed_key, key, cap);
@@ -203,7 +205,9 @@ ReferenceReading read_verse_reference(const SuggestionIndex& index, std::string_
         return reading; // "2 255" alone may be anything
     }
     if (by_name) {
-        sura = sura_by_name(index, name);
+        // A name with its article (al baqoroh) is a sura name as much as QS says so.
+        const bool article = name.size() >= 2 && typed_sura_name_keys(name).bare.size() > 0;
+        sura = sura_by_name(index, name, marked || article);
         if (sura_in_brackets && sura != sura_in_brackets) {
             // The number in brackets is the reader's own; a name that does
             // not agree with it leaves the reference unclear.
