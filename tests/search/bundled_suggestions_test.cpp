@@ -125,8 +125,8 @@ TEST(Counts, EverySuggestionClaimsWhatTheSearchFinds) {
 // way, that spelling and only that.
 TEST(Counts, ASpellingOfTheDataGetsOnlyALikelierOne) {
     for (const std::string_view query :
-         {"الله", "الرحمن", "هذا", "ذلك", "الأعراب", "بسم الله الرحمن الرحيم",
-          "rahmat", "Allah", "orang yang beriman", "Musa", "Haman", "kota"}) {
+         {"الله", "الرحمن", "هذا", "ذلك", "الأعراب", "بسم الله الرحمن الرحيم", "rahmat", "Allah",
+          "orang yang beriman", "Musa", "Haman", "kota"}) {
         SCOPED_TRACE(std::string(query));
         EXPECT_TRUE(suggestions_for(query).empty()) << suggestions_for(query).front().text;
     }
