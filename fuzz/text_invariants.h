@@ -22,7 +22,8 @@ struct TextPair {
 // plain composition of ICU calls gives; the whole-word count never exceeds
 // the haystack's tokens; the containment count never exceeds the haystack's
 // code points divided by the needle's; the search's counter for normal forms
-// agrees with the general one.
+// agrees with the general one; every suggested spelling for the needle
+// finds, searched, what it claims.
 [[nodiscard]] std::optional<std::string> broken_text_invariant(const TextPair& pair);
 
 } // namespace tavrilo::fuzz

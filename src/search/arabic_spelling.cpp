@@ -15,10 +15,17 @@ namespace rules = spelling_rules;
 using rules::Vowel;
 
 bool is_mark(char32_t c) {
+    // The Arabic letters, the bulk of the text, without asking ICU.
+    if (c >= 0x0621 && c <= 0x064A) {
+        return false;
+    }
     return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
 
 bool is_alphanumeric(char32_t c) {
+    if (c >= 0x0621 && c <= 0x064A) {
+        return true;
+    }
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 

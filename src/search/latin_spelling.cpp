@@ -39,7 +39,10 @@ std::u32string rewrite_spelling(std::u32string_view word,
 std::u32string latin_sound_form(std::string_view normal_form) {
     // strip_marks removes the dots and macrons (ṭ -> t); the spaces between
     // the pieces that an apostrophe or hyphen made go as well.
-    std::u32string joined = to_code_points(strip_marks(normal_form));
+    const bool ascii = std::all_of(normal_form.begin(), normal_form.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::u32string joined =
+        to_code_points(ascii ? std::string(normal_form) : strip_marks(normal_form));
     std::erase(joined, U' ');
     return rewrite_spelling(joined, rules::LATIN_SAME_SOUND);
 }

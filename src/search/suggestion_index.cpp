@@ -187,7 +187,7 @@ private:
     // Many words repeat: each distinct run of text is normalised once.
     std::uint32_t raw_word(std::string_view raw) {
         const auto [found, added] =
-            raw_words.emplace(raw, static_cast<std::uint32_t>(raw_info.size()));
+            raw_words.try_emplace(raw, static_cast<std::uint32_t>(raw_info.size()));
         if (!added) {
             return found->second;
         }
@@ -223,20 +223,21 @@ private:
     }
 
     TokenId token_for(std::string_view token) {
-        const auto [found, added] = side.token_ids.emplace(std::string(token), side.token_count);
-        if (added) {
-            ++side.token_count;
+        if (const auto found = side.token_ids.find(token); found != side.token_ids.end()) {
+            return found->second;
         }
-        return found->second;
+        side.token_ids.emplace(std::string(token), side.token_count);
+        return side.token_count++;
     }
 
     std::uint32_t surface_for(std::string surface) {
-        const auto [found, added] =
-            surface_ids.emplace(surface, static_cast<std::uint32_t>(side.surfaces.size()));
-        if (added) {
-            side.surfaces.push_back(std::move(surface));
+        if (const auto found = surface_ids.find(surface); found != surface_ids.end()) {
+            return found->second;
         }
-        return found->second;
+        const auto id = static_cast<std::uint32_t>(side.surfaces.size());
+        surface_ids.emplace(surface, id);
+        side.surfaces.push_back(std::move(surface));
+        return id;
     }
 
     void add_keys() {
