@@ -70,4 +70,12 @@ std::size_t capped_edit_distance(std::u32string_view a, std::u32string_view b, s
     return std::min<std::size_t>((*previous)[m], beyond);
 }
 
+std::uint64_t letter_classes(std::u32string_view word) {
+    std::uint64_t classes = 0;
+    for (const char32_t c : word) {
+        classes |= std::uint64_t{1} << (c % 64);
+    }
+    return classes;
+}
+
 } // namespace tavrilo

@@ -4,6 +4,7 @@
 #include "base/whitespace.h"
 #include "search/arabic_spelling.h"
 #include "search/code_points.h"
+#include "search/edit_distance.h"
 #include "search/latin_spelling.h"
 #include "search/sura_names.h"
 #include "text_matching/normal_forms.h"
@@ -248,7 +249,7 @@ private:
                     if (side.keys_by_length.size() <= key.size()) {
                         side.keys_by_length.resize(key.size() + 1);
                     }
-                    side.keys_by_length[key.size()].push_back(key);
+                    side.keys_by_length[key.size()].push_back({key, letter_classes(key)});
                 }
                 if (bucket.empty() || bucket.back() != id) {
                     bucket.push_back(id);

@@ -81,8 +81,12 @@ struct SideIndex {
     std::vector<std::string> surfaces;
 
     // Words by their loose key, and the keys by length for the typo search.
+    struct ListedKey {
+        std::u32string key;
+        std::uint64_t letters; // letter_classes(key)
+    };
     KeyMap<std::vector<WordId>> words_by_key;
-    std::vector<std::vector<std::u32string>> keys_by_length;
+    std::vector<std::vector<ListedKey>> keys_by_length;
     // Latin words by their consonants; empty for the Arabic side.
     KeyMap<std::vector<WordId>> words_by_consonants;
 

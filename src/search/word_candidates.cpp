@@ -139,8 +139,13 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
         const std::size_t shortest = typed.key.size() > cap ? typed.key.size() - cap : 1;
         const std::size_t longest =
             std::min(typed.key.size() + cap, side.keys_by_length.size() - 1);
+        const std::uint64_t letters = letter_classes(typed.key);
         for (std::size_t length = shortest; length <= longest; ++length) {
-            for (const std::u32string& key : side.keys_by_length[length]) {
+            for (const SideIndex::ListedKey& listed : side.keys_by_length[length]) {
+                if (!may_be_within(letters, listed.letters, cap)) {
+                    continue;
+                }
+                const std::u32string& key = listed.key;
                 const std::size_t distance = capped_edit_distance(typed.key, key, cap);
                 if (distance > 0 && distance <= cap) {
                     for (const WordId id : *side.find_key(key)) {
