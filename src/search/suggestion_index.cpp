@@ -324,8 +324,8 @@ SuggestionIndex::SuggestionIndex(SharedRecords records)
         if (!same_as_before &&
             seen_names.insert(std::to_string(record.sura_index) + '\n' + record.sura_name).second) {
             SuraNameKeys keys = file_sura_name_keys(record.sura_name);
-            suras_.push_back({record.sura_index, record.sura_name, std::move(keys.whole),
-                              std::move(keys.bare), i});
+            suras_.push_back(
+                {record.sura_index, record.sura_name, std::move(keys.whole), std::move(keys.bare)});
         }
     }
 }

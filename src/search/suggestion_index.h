@@ -99,7 +99,6 @@ struct IndexedSura {
     std::string name;
     std::vector<std::u32string> keys;      // the whole name, in the spellings readers type
     std::vector<std::u32string> keys_bare; // the same without the article: An-Nisa -> nisa
-    std::size_t first_verse;               // its first verse in the records
 };
 
 // Everything the suggestions read, built once from one load's records. It
