@@ -109,12 +109,13 @@ inline constexpr std::array<Rewrite, 12> LATIN_SAME_SOUND{{
 // Vowel spellings that the translation writes one way only. Looser than the
 // sounds above: "o" and "a" are different vowels of Indonesian, so these
 // only find candidates and never make two existing words the same.
-inline constexpr std::array<Rewrite, 5> LATIN_VOWEL_VARIANTS{{
+inline constexpr std::array<Rewrite, 6> LATIN_VOWEL_VARIANTS{{
     {U"o", U"a"},   // the pesantren o for a fatha: rosul -> rasul, Alloh -> Allah
     {U"iy", U"i"},  // a glide written out: qiyamat -> kiamat
     {U"uw", U"u"},  // likewise
     {U"aw", U"au"}, // diphthong: Dawud and Daud
     {U"ay", U"ai"}, // diphthong: Sulayman and Sulaiman
+    {U"y", U"i"},   // the glide written as a vowel: dunya -> dunia
 }};
 
 inline constexpr std::u32string_view LATIN_VOWELS = U"aeiou";

@@ -237,6 +237,8 @@ private:
         }
         const auto id = static_cast<std::uint32_t>(side.surfaces.size());
         surface_ids.emplace(surface, id);
+        side.surface_offered.push_back(kind == Side::arabic ||
+                                       surface.find_first_of("()[]\",.;:!?") == std::string::npos);
         side.surfaces.push_back(std::move(surface));
         return id;
     }

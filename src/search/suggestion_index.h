@@ -79,6 +79,9 @@ struct SideIndex {
     FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
     FlatLists<VerseWord> verse_words;  // per verse, in order
     std::vector<std::string> surfaces;
+    // False for a surface that is no word to offer: "(doa)nya" holds a
+    // bracket, which the search reads as a space.
+    std::vector<bool> surface_offered;
 
     // Words by their loose key, and the keys by length for the typo search.
     struct ListedKey {

@@ -235,10 +235,22 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
         if (query_found && phrase->closeness.spelling != 0) {
             continue;
         }
-        const auto most_used =
-            std::max_element(phrase->surfaces.begin(), phrase->surfaces.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        std::string text = joined_text(side.index, most_used->first);
+        // The spellings met most often, of those that can be offered.
+        const std::vector<std::uint32_t>* most_used = nullptr;
+        std::size_t most = 0;
+        for (const auto& [surfaces, count] : phrase->surfaces) {
+            const bool offered =
+                std::all_of(surfaces.begin(), surfaces.end(),
+                            [&side](std::uint32_t s) { return side.index.surface_offered[s]; });
+            if (offered && count > most) {
+                most_used = &surfaces;
+                most = count;
+            }
+        }
+        if (most_used == nullptr) {
+            continue;
+        }
+        std::string text = joined_text(side.index, *most_used);
         const std::string normal = side.normal_form(text);
         if (normal == query_normal ||
             std::find(taken.begin(), taken.end(), normal) != taken.end()) {

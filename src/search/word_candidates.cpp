@@ -39,6 +39,7 @@ public:
     }
 
     std::vector<WordCandidate> take(std::size_t limit) {
+        std::erase_if(candidates, [](const WordCandidate& c) { return !c.offered; });
         std::sort(candidates.begin(), candidates.end(),
                   [this](const WordCandidate& a, const WordCandidate& b) {
                       if (a.closeness != b.closeness) {
@@ -58,7 +59,7 @@ private:
     WordCandidate measure(WordId id, std::size_t key_distance) const {
         const IndexedWord& word = side.words[id];
         WordCandidate candidate{id,
-                                {key_distance, SPELLING_CAP + 1, 0},
+                                {key_distance, 0, SPELLING_CAP + 1},
                                 word.spellings.front().surface,
                                 word.normal_form == typed.normal_form};
         if (script == SuggestionScript::arabic) {
@@ -84,11 +85,12 @@ private:
                 typed.consonants, latin_consonants(latin_key(sound)), SPELLING_CAP);
             std::uint32_t best_count = 0;
             for (const WordSpelling& spelling : word.spellings) {
-                if (spelling.count > best_count) {
+                if (side.surface_offered[spelling.surface] && spelling.count > best_count) {
                     candidate.surface = spelling.surface;
                     best_count = spelling.count;
                 }
             }
+            candidate.offered = best_count > 0;
         }
         if (candidate.same_normal_form) {
             candidate.closeness = {};

@@ -12,13 +12,14 @@ namespace tavrilo {
 enum class SuggestionScript { arabic, latin };
 
 // How far a word of the text is from a typed word, compared in this order:
-// the loose keys (0: the same key; more: a slip of the keyboard), the
-// spellings (Arabic: the standard-spelling forms; Latin: the sound forms;
-// 0 means the same word spelled another way), and for Latin the consonants.
+// the loose keys (0: the same key; more: a slip of the keyboard), for Latin
+// the consonants (vowels are what spellings vary most: taubat is nearer
+// tobat than Taurat), and the spellings (Arabic: the standard-spelling
+// forms; Latin: the sound forms; 0 means the same word spelled another way).
 struct Closeness {
     std::size_t key = 0;
-    std::size_t spelling = 0;
     std::size_t consonants = 0;
+    std::size_t spelling = 0;
 
     friend auto operator<=>(const Closeness&, const Closeness&) = default;
     Closeness& operator+=(const Closeness& other) {
@@ -34,6 +35,7 @@ struct WordCandidate {
     Closeness closeness;
     std::uint32_t surface; // the spelling closest to what was typed
     bool same_normal_form; // the typed word itself, as the search reads it
+    bool offered = true;   // it has a spelling that can be offered
 };
 
 // A typed word (or two typed words written together) as the candidates are

@@ -130,6 +130,14 @@ inline constexpr MeantSpelling COMMON_INDONESIAN[] = {
     {"rosul alloh", "Rasul Allah", 1},
     {"Isma'il", "Ismail", 1},
     {"Haarun", "Harun", 1},
+    {"taubat", "tobat", 1},
+    {"shabar", "sabar", 1},
+    {"ihklas", "ikhlas", 1},
+    {"syurga", "surga", 1},
+    {"Jibrail", "Jibril", 1},
+    {"nabi muhamad", "Nabi Muhammad", 1},
+    {"masjidil haram", "Masjidilharam", 1},
+    {"baitul maqdis", "Baitulmaqdis", 1},
 };
 
 } // namespace tavrilo::testing
