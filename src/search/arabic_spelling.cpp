@@ -176,8 +176,29 @@ std::u32string arabic_key(std::u32string_view standard_spelling) {
     return key;
 }
 
+namespace {
+
+// Whether the UTF-8 of a word holds a pause sign (U+06D6 to U+06DB, the
+// bytes DB 96 to DB 9B).
+bool has_pause_sign(std::string_view word) {
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const auto trail = static_cast<unsigned char>(word[i + 1]);
+        if (lead == 0xDB && trail >= 0x96 && trail <= 0x9B) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string arabic_surface(std::string_view raw_word) {
     std::u32string word = to_code_points(raw_word);
+    if (!word.empty() && !has_pause_sign(raw_word) && is_alphanumeric(word.front()) &&
+        (is_alphanumeric(word.back()) || is_mark(word.back()))) {
+        return std::string(raw_word); // the usual word: nothing to leave out
+    }
     std::erase_if(word, [](char32_t c) {
         return std::find(rules::PAUSE_SIGNS.begin(), rules::PAUSE_SIGNS.end(), c) !=
                rules::PAUSE_SIGNS.end();

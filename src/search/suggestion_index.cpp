@@ -30,6 +30,10 @@ template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
         if (bytes[pos] < 0x80) {
             const unsigned char c = bytes[pos++];
             space = c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
+        } else if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
+                   (bytes[pos + 1] & 0xC0) == 0x80) {
+            // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
+            pos += 2;
         } else {
             space = is_whitespace(detail::next_code_point(text, pos));
         }
@@ -139,36 +143,46 @@ public:
                 spelling->count += raw.count;
             }
         }
+        // The tokens of every word in one array, so that the walks below
+        // stay within a few dense arrays.
+        FlatLists<TokenId> word_tokens;
+        word_tokens.starts.reserve(side.words.size() + 1);
+        for (const IndexedWord& word : side.words) {
+            word_tokens.items.insert(word_tokens.items.end(), word.tokens.begin(),
+                                     word.tokens.end());
+            word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
+        }
         const std::size_t verses = verse_starts.size() - 1;
-        FlatListsFiller<VerseWord> verse_words(verses);
-        FlatListsFiller<TokenId> verse_tokens(verses);
+        side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
+        side.verse_words.items.resize(verse_raw.size());
+        side.verse_tokens.starts.assign(verses + 1, 0);
         FlatListsFiller<VersePlace> word_places(side.words.size());
         FlatListsFiller<VersePlace> token_places(side.token_count);
         for (std::size_t verse = 0; verse < verses; ++verse) {
+            std::uint32_t tokens = 0;
             for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
-                const IndexedWord& word = side.words[raw_info[verse_raw[i]].word];
-                verse_words.count(verse);
-                word_places.count(raw_info[verse_raw[i]].word);
-                for (const TokenId token : word.tokens) {
-                    verse_tokens.count(verse);
+                const WordId word = raw_info[verse_raw[i]].word;
+                word_places.count(word);
+                for (const TokenId token : word_tokens[word]) {
                     token_places.count(token);
+                    ++tokens;
                 }
             }
+            side.verse_tokens.starts[verse + 1] = side.verse_tokens.starts[verse] + tokens;
         }
-        verse_words.start(side.verse_words);
-        verse_tokens.start(side.verse_tokens);
+        side.verse_tokens.items.resize(side.verse_tokens.starts.back());
         word_places.start(side.word_places);
         token_places.start(side.token_places);
+        std::uint32_t next_token = 0;
         for (std::size_t verse = 0; verse < verses; ++verse) {
-            std::uint32_t word_position = 0;
+            const auto v = static_cast<std::uint32_t>(verse);
             std::uint32_t token_position = 0;
             for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
                 const RawWord& raw = raw_info[verse_raw[i]];
-                const auto v = static_cast<std::uint32_t>(verse);
-                verse_words.put(side.verse_words, verse, {raw.word, raw.surface});
-                word_places.put(side.word_places, raw.word, {v, word_position++});
-                for (const TokenId token : side.words[raw.word].tokens) {
-                    verse_tokens.put(side.verse_tokens, verse, token);
+                side.verse_words.items[i] = {raw.word, raw.surface};
+                word_places.put(side.word_places, raw.word, {v, i - verse_starts[verse]});
+                for (const TokenId token : word_tokens[raw.word]) {
+                    side.verse_tokens.items[next_token++] = token;
                     token_places.put(side.token_places, token, {v, token_position++});
                 }
             }
