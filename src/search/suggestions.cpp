@@ -2,13 +2,12 @@
 
 #include "base/utf8_reading.h"
 #include "base/whitespace.h"
+#include "search/phrase_search.h"
 #include "search/verse_reference.h"
 #include "search/word_candidates.h"
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 
 namespace tavrilo {
 
@@ -18,7 +17,6 @@ namespace {
 constexpr std::size_t MAX_QUERY_BYTES = 1000;
 constexpr std::size_t MAX_QUERY_WORDS = 6;
 constexpr std::size_t CANDIDATES_PER_WORD = 10;
-constexpr std::size_t MAX_PLACES_WALKED = 50'000;
 constexpr std::size_t SHORTLIST = 12;
 
 bool is_arabic_script(char32_t c) {
@@ -45,114 +43,6 @@ struct Side {
                                                   : normalize_indonesian(text);
     }
 };
-
-// The words of the text that one typed word, or two typed words written
-// together, may stand for.
-struct Segment {
-    std::vector<WordCandidate> candidates;
-
-    [[nodiscard]] const WordCandidate* find(WordId word) const {
-        const auto found = std::find_if(candidates.begin(), candidates.end(),
-                                        [word](const WordCandidate& c) { return c.word == word; });
-        return found == candidates.end() ? nullptr : &*found;
-    }
-};
-
-// A run of words of the text that the query may mean.
-struct Phrase {
-    std::vector<WordId> words;
-    Closeness closeness;
-    std::size_t occurrences = 0;
-    std::map<std::vector<std::uint32_t>, std::size_t> surfaces; // spellings met, how often
-};
-
-using PhraseMap = std::map<std::vector<WordId>, Phrase>;
-
-void add_phrase(PhraseMap& phrases, const std::vector<const WordCandidate*>& words,
-                std::vector<std::uint32_t> surfaces, std::size_t occurrences) {
-    std::vector<WordId> ids;
-    Closeness closeness;
-    for (const WordCandidate* word : words) {
-        ids.push_back(word->word);
-        closeness += word->closeness;
-    }
-    Phrase& phrase = phrases[ids];
-    if (phrase.words.empty() || closeness < phrase.closeness) {
-        phrase.words = ids;
-        phrase.closeness = closeness;
-    }
-    phrase.occurrences += occurrences;
-    phrase.surfaces[std::move(surfaces)] += occurrences;
-}
-
-// The runs of words of the text in which each word is a candidate of its
-// segment, walked from the places of the segment with the fewest.
-void find_phrases(const SideIndex& side, const std::vector<const Segment*>& segments,
-                  PhraseMap& phrases, std::size_t& walked) {
-    if (segments.size() == 1) {
-        for (const WordCandidate& candidate : segments.front()->candidates) {
-            add_phrase(phrases, {&candidate}, {candidate.surface},
-                       side.word_places[candidate.word].size());
-        }
-        return;
-    }
-    auto places_of = [&side](const Segment* segment) {
-        std::size_t total = 0;
-        for (const WordCandidate& candidate : segment->candidates) {
-            total += side.word_places[candidate.word].size();
-        }
-        return total;
-    };
-    std::size_t anchor = 0;
-    for (std::size_t j = 1; j < segments.size(); ++j) {
-        if (places_of(segments[j]) < places_of(segments[anchor])) {
-            anchor = j;
-        }
-    }
-    std::vector<const WordCandidate*> run(segments.size());
-    std::vector<std::uint32_t> surfaces(segments.size());
-    for (const WordCandidate& candidate : segments[anchor]->candidates) {
-        for (const VersePlace& place : side.word_places[candidate.word]) {
-            if (++walked > MAX_PLACES_WALKED) {
-                return;
-            }
-            const std::span<const VerseWord> verse = side.verse_words[place.verse];
-            if (place.position < anchor ||
-                place.position - anchor + segments.size() > verse.size()) {
-                continue;
-            }
-            const std::size_t start = place.position - anchor;
-            bool matches = true;
-            for (std::size_t j = 0; j < segments.size() && matches; ++j) {
-                run[j] = segments[j]->find(verse[start + j].word);
-                surfaces[j] = verse[start + j].surface;
-                matches = run[j] != nullptr;
-            }
-            if (matches) {
-                add_phrase(phrases, run, surfaces, 1);
-            }
-        }
-    }
-}
-
-// Every way of reading the typed words as words of the text: each on its
-// own, or two neighbours as one (يا أيها as يَٰٓأَيُّهَا).
-void each_reading(const std::vector<Segment>& single, const std::vector<Segment>& joined,
-                  std::size_t from, std::vector<const Segment*>& reading,
-                  const std::function<void(const std::vector<const Segment*>&)>& visit) {
-    if (from == single.size()) {
-        visit(reading);
-        return;
-    }
-    reading.push_back(&single[from]);
-    each_reading(single, joined, from + 1, reading, visit);
-    reading.pop_back();
-    if (from + 1 < single.size()) {
-        reading.push_back(&joined[from]);
-        each_reading(single, joined, from + 2, reading, visit);
-        reading.pop_back();
-    }
-}
 
 std::string joined_text(const SideIndex& side, const std::vector<std::uint32_t>& surfaces) {
     std::string text;
@@ -201,8 +91,7 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
 
     PhraseMap phrases;
     std::size_t walked = 0;
-    std::vector<const Segment*> reading;
-    each_reading(single, joined, 0, reading, [&](const std::vector<const Segment*>& segments) {
+    each_reading(single, joined, [&](const std::vector<const Segment*>& segments) {
         if (std::none_of(segments.begin(), segments.end(),
                          [](const Segment* s) { return s->candidates.empty(); })) {
             find_phrases(side.index, segments, phrases, walked);
