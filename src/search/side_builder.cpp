@@ -140,15 +140,6 @@ public:
                 spelling->count += raw.count;
             }
         }
-        // The tokens of every word in one array, so that the walks below
-        // stay within a few dense arrays.
-        FlatLists<TokenId> word_tokens;
-        word_tokens.starts.reserve(side.words.size() + 1);
-        for (const IndexedWord& word : side.words) {
-            word_tokens.items.insert(word_tokens.items.end(), word.tokens.begin(),
-                                     word.tokens.end());
-            word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
-        }
         const std::size_t verses = verse_starts.size() - 1;
         side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
         side.verse_words.items.resize(verse_raw.size());
@@ -226,9 +217,12 @@ private:
         const auto id = static_cast<WordId>(side.words.size());
         IndexedWord word;
         word.normal_form = normal_form;
+        // The tokens of every word in one array, so that the walks of
+        // finish() stay within a few dense arrays.
         for (const std::string_view token : split_tokens(normal_form)) {
-            word.tokens.push_back(token_for(token));
+            word_tokens.items.push_back(token_for(token));
         }
+        word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
         side.words.push_back(std::move(word));
         side.word_ids.emplace(normal_form, id);
         return id;
@@ -256,41 +250,39 @@ private:
 
     void add_keys() {
         for (WordId id = 0; id < side.words.size(); ++id) {
-            for (std::u32string& key : keys_of(side.words[id])) {
-                std::vector<WordId>& bucket = side.words_by_key[key];
-                if (bucket.empty()) {
-                    if (side.keys_by_length.size() <= key.size()) {
-                        side.keys_by_length.resize(key.size() + 1);
-                    }
-                    side.keys_by_length[key.size()].push_back({key, letter_classes(key)});
-                }
-                if (bucket.empty() || bucket.back() != id) {
-                    bucket.push_back(id);
-                }
-                if (kind == SideText::translation) {
-                    side.words_by_consonants[latin_consonants(key)].push_back(id);
-                }
+            if (kind == SideText::translation) {
+                add_key(id, latin_key(latin_sound_form(side.words[id].normal_form)));
+                continue;
+            }
+            // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
+            // مَٰلِكِ share a normal form, not a standard spelling).
+            for (const WordSpelling& spelling : side.words[id].spellings) {
+                add_key(id, arabic_key(standard_arabic_spelling(
+                                to_code_points(side.surfaces[spelling.surface]))));
             }
         }
     }
 
-    // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
-    // مَٰلِكِ share a normal form, not a standard spelling); a word of the
-    // translation has one.
-    std::vector<std::u32string> keys_of(const IndexedWord& word) const {
-        std::vector<std::u32string> keys;
-        if (kind == SideText::translation) {
-            keys.push_back(latin_key(latin_sound_form(word.normal_form)));
-            return keys;
+    void add_key(WordId id, std::u32string key) {
+        if (key.empty()) {
+            return;
         }
-        for (const WordSpelling& spelling : word.spellings) {
-            std::u32string key = arabic_key(
-                standard_arabic_spelling(to_code_points(side.surfaces[spelling.surface])));
-            if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) {
-                keys.push_back(std::move(key));
+        const auto [entry, added] = side.words_by_key.try_emplace(std::move(key));
+        std::vector<WordId>& bucket = entry->second;
+        if (added) {
+            const std::size_t length = entry->first.size();
+            if (side.keys_by_length.size() <= length) {
+                side.keys_by_length.resize(length + 1);
             }
+            side.keys_by_length[length].push_back({&entry->first, letter_classes(entry->first)});
         }
-        return keys;
+        if (!bucket.empty() && bucket.back() == id) {
+            return; // another spelling with the same key
+        }
+        bucket.push_back(id);
+        if (kind == SideText::translation) {
+            side.words_by_consonants[latin_consonants(entry->first)].push_back(id);
+        }
     }
 
     SideIndex& side;
@@ -298,6 +290,7 @@ private:
     std::string normal;
     std::unordered_map<std::string_view, std::uint32_t> raw_words;
     std::vector<RawWord> raw_info;
+    FlatLists<TokenId> word_tokens;          // per word
     std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another
     std::vector<std::uint32_t> verse_starts; // where each verse's runs begin
     TextMap<std::uint32_t> surface_ids;

@@ -30,8 +30,7 @@ struct WordSpelling {
 };
 
 struct IndexedWord {
-    std::string normal_form; // tokens joined by one space, marks ignored
-    std::vector<TokenId> tokens;
+    std::string normal_form;             // tokens joined by one space, marks ignored
     std::vector<WordSpelling> spellings; // every distinct surface, in order of first use
     std::uint32_t occurrences = 0;
 };
@@ -85,8 +84,8 @@ struct SideIndex {
 
     // Words by their loose key, and the keys by length for the typo search.
     struct ListedKey {
-        std::u32string key;
-        std::uint64_t letters; // letter_classes(key)
+        const std::u32string* key; // the key in words_by_key, whose nodes stay put
+        std::uint64_t letters;     // letter_classes(*key)
     };
     KeyMap<std::vector<WordId>> words_by_key;
     std::vector<std::vector<ListedKey>> keys_by_length;

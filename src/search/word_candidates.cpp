@@ -147,7 +147,7 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
                 if (!may_be_within(letters, listed.letters, cap)) {
                     continue;
                 }
-                const std::u32string& key = listed.key;
+                const std::u32string& key = *listed.key;
                 const std::size_t distance = capped_edit_distance(typed.key, key, cap);
                 if (distance > 0 && distance <= cap) {
                     for (const WordId id : *side.find_key(key)) {
