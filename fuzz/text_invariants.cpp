@@ -2,6 +2,7 @@
 
 #include "base/whitespace.h"
 #include "search/hit_spans.h"
+#include "search/suggestions.h"
 #include "search/verse_search.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
@@ -290,6 +291,68 @@ std::optional<std::string> broken_spans(const TextPair& pair, const NormalForms&
                                 needle.indonesian, "Indonesian spans");
 }
 
+// The suggestions for the needle, over two verses made of the haystack:
+// every suggested spelling, searched in whole words with marks ignored,
+// finds the verses and occurrences it claims, never is the query's own
+// spelling, and every suggested verse is one of the records.
+std::optional<std::string> broken_suggestions(const TextPair& pair) {
+    const std::string haystack(pair.haystack);
+    const auto records = std::make_shared<const RecordList>(RecordList{
+        {.sura_index = 1,
+         .sura_name = "Al-Fatihah",
+         .aya_index = 1,
+         .arabic = haystack,
+         .translation = haystack,
+         .bismillah = {}},
+        {.sura_index = 2,
+         .sura_name = haystack,
+         .aya_index = 7,
+         .arabic = std::string(pair.needle) + " " + haystack,
+         .translation = haystack + " " + std::string(pair.needle),
+         .bismillah = {}},
+    });
+    const SuggestionIndex index(records);
+    for (const SearchSides sides :
+         {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
+        for (const std::optional<std::int64_t> sura :
+             {std::optional<std::int64_t>{}, std::optional<std::int64_t>{2}}) {
+            const std::vector<Suggestion> suggestions =
+                suggest(index, {.raw_query = pair.needle, .sides = sides, .sura_filter = sura});
+            if (suggestions.size() > MAX_SUGGESTIONS) {
+                return std::string("suggest gives more than MAX_SUGGESTIONS");
+            }
+            for (const Suggestion& suggestion : suggestions) {
+                if (suggestion.kind == Suggestion::Kind::verse) {
+                    if (suggestion.record >= records->size()) {
+                        return std::string("suggest names a verse that is not loaded");
+                    }
+                    continue;
+                }
+                const HitList hits = find_hits(records, {.raw_query = suggestion.text,
+                                                         .sides = sides,
+                                                         .whole_word = true,
+                                                         .ignore_marks = true,
+                                                         .sura_filter = sura});
+                std::size_t occurrences = 0;
+                for (const SearchHit& hit : hits) {
+                    occurrences += hit.total_count();
+                }
+                if (hits.size() != suggestion.count.verses ||
+                    occurrences != suggestion.count.occurrences || hits.empty()) {
+                    return "suggested spelling \"" + suggestion.text +
+                           "\" does not find what it claims";
+                }
+                const std::string_view query = trim(pair.needle);
+                if (normalize_arabic(suggestion.text) == normalize_arabic(query) &&
+                    normalize_indonesian(suggestion.text) == normalize_indonesian(query)) {
+                    return "suggest offers the query's own spelling";
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TextPair split_text_input(std::string_view input) {
@@ -327,7 +390,10 @@ std::optional<std::string> broken_text_invariant(const TextPair& pair) {
     if (auto broken = broken_spans(pair, haystack, needle)) {
         return broken;
     }
-    return broken_search(pair);
+    if (auto broken = broken_search(pair)) {
+        return broken;
+    }
+    return broken_suggestions(pair);
 }
 
 } // namespace tavrilo::fuzz

@@ -24,7 +24,8 @@ struct TextPair {
 // code points divided by the needle's; the search's counter for normal forms
 // agrees with the general one; the traced forms hold the normal forms and
 // give the same spans by both ways, as many as are counted, in text order;
-// find_hit_spans gives as many spans as find_hits counts.
+// find_hit_spans gives as many spans as find_hits counts; every suggested
+// spelling for the needle finds, searched, what it claims.
 [[nodiscard]] std::optional<std::string> broken_text_invariant(const TextPair& pair);
 
 } // namespace tavrilo::fuzz

@@ -27,7 +27,7 @@ struct Flag {
     void (*apply)(Options&);
 };
 
-constexpr std::array<Flag, 7> FLAGS{{
+constexpr std::array<Flag, 8> FLAGS{{
     {"--contains",
      [](Options& options) {
          options.whole_word = false;
@@ -39,6 +39,10 @@ constexpr std::array<Flag, 7> FLAGS{{
     {"--normal-forms",
      [](Options& options) {
          options.action = Action::normal_forms;
+     }},
+    {"--suggest",
+     [](Options& options) {
+         options.action = Action::suggest;
      }},
     {"--csv",
      [](Options& options) {
@@ -117,6 +121,13 @@ void check_combination(const Options& options, std::optional<std::string_view> s
     }
     if (options.output && !options.csv) {
         throw UsageError("--output hanya dapat dipakai bersama --csv");
+    }
+    if (options.action == Action::suggest) {
+        // Suggestions always count whole words with marks ignored.
+        if (options.csv || options.json || options.all_verses || options.output ||
+            !options.whole_word || !options.ignore_marks) {
+            throw UsageError("--suggest hanya dapat digabung dengan --data, --field dan --sura");
+        }
     }
     if (options.action == Action::normal_forms && options.csv) {
         throw UsageError("--normal-forms tidak dapat digabung dengan --csv");
@@ -209,6 +220,8 @@ std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
            "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
            "          tavrilo-search --all --json [--sura N] [--data BERKAS]\n"
+           "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--sura N]\n"
+           "                         KATA_ATAU_FRASA\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -222,6 +235,9 @@ std::string_view help_text() {
            "  --sura N          hanya surah bernomor N\n"
            "  --normal-forms    hanya cetak bentuk normal Arab dan Indonesia dari\n"
            "                    kata kunci, satu per baris, tanpa membaca data\n"
+           "  --suggest         cetak saran untuk kata kunci, yang terbaik dahulu, satu\n"
+           "                    per baris: ejaan<TAB>TEKS<TAB>AYAT<TAB>KEMUNCULAN\n"
+           "                    atau ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
            "  --csv             cetak hasil sebagai CSV\n"
            "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
            "  --json            cetak satu objek JSON per hasil, satu per baris, dengan\n"
@@ -233,7 +249,7 @@ std::string_view help_text() {
            "                    --contains atau --keep-marks\n"
            "  --help            tampilkan bantuan ini\n"
            "\n"
-           "Status keluar: 0 bila ada hasil, 1 bila tidak ada hasil, 2 bila\n"
+           "Status keluar: 0 bila ada hasil (atau saran), 1 bila tidak ada, 2 bila\n"
            "pemakaian salah atau data tidak dapat dibaca.\n";
 }
 

@@ -16,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Action { search, normal_forms, help };
+enum class Action { search, suggest, normal_forms, help };
 
 struct Options {
     Action action = Action::search;

@@ -4,10 +4,12 @@
 #include "base/failure_texts.h"
 #include "export/csv_export.h"
 #include "search/hit_texts.h"
+#include "search/suggestions.h"
 #include "search/verse_search.h"
 #include "search_cli/cli_options.h"
 #include "search_cli/cli_output.h"
 #include "search_cli/json_lines.h"
+#include "search_cli/suggestion_lines.h"
 #include "text_matching/normal_forms.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
@@ -104,6 +106,16 @@ void print_csv(const cli::Options& options, const HitList& hits) {
     write_stdout(bytes);
 }
 
+int print_suggestions(const cli::Options& options) {
+    const SuggestionIndex index(load_records(options));
+    const std::vector<Suggestion> suggestions =
+        suggest(index, {.raw_query = options.query,
+                        .sides = sides_for_field(options.field),
+                        .sura_filter = options.sura_filter});
+    write_stdout(cli::format_suggestions(index, suggestions));
+    return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
+}
+
 int run(const cli::Options& options) {
     switch (options.action) {
     case cli::Action::help:
@@ -113,6 +125,8 @@ int run(const cli::Options& options) {
         write_stdout(normalize_arabic(options.query, options.ignore_marks) + '\n' +
                      normalize_indonesian(options.query) + '\n');
         return EXIT_HITS;
+    case cli::Action::suggest:
+        return print_suggestions(options);
     case cli::Action::search:
         break;
     }

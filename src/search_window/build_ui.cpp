@@ -6,6 +6,7 @@
 #include "search_window/preview_delegate.h"
 #include "search_window/results_table.h"
 #include "search_window/status_line.h"
+#include "search_window/suggestion_line.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/text_area.h"
 #include "search_window/theme/named_styles.h"
@@ -203,10 +204,19 @@ void TavriloApp::_build_ui() {
     row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
     row2_layout->addStretch(1);
 
+    // The statistics panel: the statistics line, and the suggestion line
+    // directly below it in the same look.
+    QFrame* stats_panel = frame(outer, u"stats_panel"_s, u"Stats.TFrame"_s);
+    QVBoxLayout* stats_layout = column_layout(stats_panel, {});
     auto* stats_label =
-        styled(yielding_label(new QLabel(outer)), u"stats_label"_s, u"Stats.TLabel"_s);
+        styled(yielding_label(new QLabel(stats_panel)), u"stats_label"_s, u"Stats.TLabel"_s);
     keep_height_for_any_text(stats_label);
-    outer_layout->addWidget(stats_label);
+    stats_layout->addWidget(stats_label);
+    suggestion_line =
+        styled(new SuggestionLine(stats_panel), u"suggestion_line"_s, u"Stats.TFrame"_s);
+    suggestion_line->keep_height();
+    stats_layout->addWidget(suggestion_line);
+    outer_layout->addWidget(stats_panel);
     outer_layout->addSpacing(10);
 
     // The split pane: results above, the verse in full below.
@@ -307,6 +317,8 @@ void TavriloApp::_build_ui() {
     connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });
     connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
     connect(query_entry, &QLineEdit::returnPressed, &wiring, [this] { search(); });
+    connect(suggestion_line, &SuggestionLine::activated, &wiring,
+            [this](int position) { activate_suggestion(position); });
     connect(tree, &QTreeWidget::itemSelectionChanged, &wiring, [this] { _show_selected(); });
     watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
 }

@@ -44,6 +44,7 @@ void TavriloApp::reset_search() {
     ignore_marks_var = true;
     sura_var = SURA_ALL.toString();
     _clear_detail();
+    _clear_suggestions();
     if (!records->empty()) {
         stats_var = ready_text(records->size());
     }

@@ -49,6 +49,8 @@ void TavriloApp::search() {
     stats_var = to_qstring(search_statistics(raw_query, current_hits));
     status_var = u"Pencarian selesai | Bidang: " % field % u" | Mode: " % match_var.value() %
                  u" | Surah: " % sura_var.value();
+    _fill_suggestions(
+        {.raw_query = raw_query, .sides = settings.sides, .sura_filter = settings.sura_filter});
 }
 
 } // namespace tavrilo

@@ -82,6 +82,9 @@ void TavriloApp::_load_path(const QString& path) {
         return;
     }
     records = std::make_shared<const RecordList>(std::move(loaded));
+    // The suggestions follow the new file; their index is built when first needed.
+    suggestion_index.reset();
+    _clear_suggestions();
 
     QStringList entries{SURA_ALL.toString()};
     std::unordered_set<std::int64_t> seen;

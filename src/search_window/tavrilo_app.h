@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/suggestions.h"
 #include "search/text_spans.h"
 #include "search_window/hits_search.h"
 #include "search_window/state_binding.h"
@@ -24,6 +25,7 @@ class QLabel;
 
 namespace tavrilo {
 
+class SuggestionLine;
 class TextArea;
 
 // The application window. Its methods are the commands and event handlers
@@ -57,6 +59,14 @@ public:
     void copy_detail();
     void export_csv();
     void show_about();
+    // The suggestion line: filled after each search, emptied by a reset and
+    // a load. Activating a spelling searches for it; a verse is shown alone.
+    void _fill_suggestions(const SuggestionRequest& request);
+    void _clear_suggestions();
+    void activate_suggestion(int position);
+    void _show_verse(std::size_t record);
+    // Built at the first suggestion after a load, from that load's records.
+    [[nodiscard]] const SuggestionIndex& _suggestion_index();
 
     // The verses of the file loaded last, never null; an empty list at start.
     SharedRecords records;
@@ -64,6 +74,8 @@ public:
     HitList current_hits;
     // The search that found current_hits, for the places where they matched.
     HitsSearch hits_search;
+    // What the suggestion line offers, in its order.
+    std::vector<Suggestion> current_suggestions;
 
     QProperty<QString> query_var;
     QProperty<QString> field_var;
@@ -80,9 +92,11 @@ public:
     QLabel* detail_title = nullptr;
     TextArea* arabic_text = nullptr;
     TextArea* translation_text = nullptr;
+    SuggestionLine* suggestion_line = nullptr;
 
 private:
     std::unique_ptr<UserDialogs> dialogs;
+    std::unique_ptr<const SuggestionIndex> suggestion_index;
     // Context of every connection from a child widget to the window. The
     // members go before the child widgets do, so no signal of a dying child
     // can reach a member that is already gone.

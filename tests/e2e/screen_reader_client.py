@@ -24,6 +24,10 @@ EXPECTED_STATUS = "Pencarian selesai | Bidang: Semua | Mode: Kata/Frasa utuh | S
 # The name a screen reader announces for each control, by role. A combo box
 # is named by its value on Linux, as in GTK: its label comes through the
 # "labelled by" relation.
+# Typed in the pesantren spelling; the translation writes "salat".
+VARIANT_QUERY = "sholat"
+VARIANT_MEANT = "salat"
+
 EXPECTED_NAMES = {
     "text": ["Kata / frasa:", "Teks Arab ayat", "Terjemahan Indonesia ayat"],
     "push button": ["CARI", "RESET", "Salin Ayat + Terjemahan"],
@@ -128,14 +132,20 @@ def one(objects, role, name):
     return matches[0]
 
 
+def showing(accessible):
+    """Whether a screen reader would present it: hidden widgets stay in the tree."""
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
 def check_names(objects):
     unnamed = [o.getRoleName() for o in objects
-               if o.getRoleName() in INTERACTIVE_ROLES and not announced_name(o)
+               if o.getRoleName() in INTERACTIVE_ROLES and showing(o) and not announced_name(o)
                and not (o.getRoleName() == "list" and o.parent.getRoleName() == "combo box")]
     if unnamed:
         raise Failure(f"kontrol tanpa nama: {unnamed}")
     for role, names in EXPECTED_NAMES.items():
-        found = sorted(announced_name(o) for o in objects if o.getRoleName() == role)
+        found = sorted(announced_name(o) for o in objects
+                       if o.getRoleName() == role and showing(o))
         if found != sorted(names):
             raise Failure(f"nama {role}: {found}, seharusnya {sorted(names)}")
     for o in objects:
@@ -197,6 +207,25 @@ def main():
     pyatspi.Registry.deregisterEventListener(
         listener, "object:property-change:accessible-name",
         "object:property-change:accessible-description")
+
+    # A query in another common spelling brings the suggestion links, each a
+    # button with a name of its own.
+    entry.queryEditableText().setTextContents(VARIANT_QUERY)
+    wait_for("ejaan lain di kolom isian",
+             lambda: entry.queryText().getText(0, -1) == VARIANT_QUERY, 5)
+    press(search_button)
+    links = wait_for(
+        "tautan saran",
+        lambda: [o for o in walk(window, []) if o.getRoleName() == "push button" and showing(o)
+                 and o.name.startswith("Cari ")],
+        10)
+    if not any(VARIANT_MEANT in link.name for link in links):
+        raise Failure(f"tautan saran: {[link.name for link in links]}")
+    unnamed = [o for o in walk(window, [])
+               if o.getRoleName() in INTERACTIVE_ROLES and showing(o) and not announced_name(o)]
+    if unnamed:
+        raise Failure(f"kontrol tanpa nama setelah saran: {[o.getRoleName() for o in unnamed]}")
+    print(f"Tautan saran: {', '.join(link.name for link in links)}")
 
 
 if __name__ == "__main__":

@@ -397,6 +397,57 @@ TEST_F(SearchCli, AllVersesAsJsonLinesWithoutMatches) {
     }
 }
 
+TEST_F(SearchCli, SuggestPrintsOneSuggestionALine) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--suggest", "الكتاب"}, 0, "ejaan\tٱلۡكِتَٰبُ\t1\t1\n"},
+        {{"--suggest", "rahmad"}, 0, "ejaan\trahmat\t4\t5\n"},
+        {{"--suggest", "2:2"}, 0, "ayat\t2:2\tAl-Baqarah\n"},
+        {{"--suggest", "QS.", "Al-Fatihah:", "3"}, 0, "ayat\t1:3\tAl-Fatihah\n"},
+        // The field and the sura reach the counts.
+        {{"--suggest", "--sura", "1", "الرحمان"}, 0, "ejaan\tٱلرَّحۡمَٰنِ\t2\t2\n"},
+        {{"--suggest", "--sura=2", "الرحمان"}, 1, ""},
+        {{"--suggest", "--field", "indonesia", "الرحمان"}, 1, ""},
+        {{"--suggest", "--field", "arab", "rahmad"}, 1, ""},
+        // Spelled as the data has it; a verse that the file lacks.
+        {{"--suggest", "rahmat"}, 1, ""},
+        {{"--suggest", "2:3"}, 1, ""},
+        {{"--suggest", "\xFF\xFE\xC3"}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome result = run(with_fixture(c.args));
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, "");
+    }
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--suggest"},
+                                               {"--suggest", "--csv", "rahmat"},
+                                               {"--suggest", "--contains", "rahmat"},
+                                               {"--suggest", "--keep-marks", "rahmat"},
+                                               {"--suggest", "--all"}}) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const Outcome result = run(with_fixture(args));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.starts_with("tavrilo-search: ")) << result.err;
+    }
+}
+
+TEST_F(SearchCli, SuggestOnTheBundledData) {
+    const Outcome vocative = run({"--suggest", "يا أيها الذين آمنوا"});
+    EXPECT_EQ(vocative.status, 0) << vocative.err;
+    EXPECT_EQ(vocative.out, "ejaan\tيَـٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ\t89\t89\n");
+    const Outcome reference = run({"--suggest", "QS. Al-Baqarah: 255"});
+    EXPECT_EQ(reference.status, 0) << reference.err;
+    EXPECT_EQ(reference.out, "ayat\t2:255\tAl-Baqarah\n");
+}
+
 TEST_F(SearchCli, HelpAndBundledData) {
     Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);

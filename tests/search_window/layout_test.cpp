@@ -46,6 +46,12 @@ constexpr ExpectedWidget WIDGETS[] = {
     {"status_label", "QLabel", "Sub.TLabel"},
     {"notice_label", "QLabel", "Sub.TLabel"},
     {"stats_label", "QLabel", "Stats.TLabel"},
+    {"stats_panel", "QFrame", "Stats.TFrame"},
+    {"suggestion_line", "QFrame", "Stats.TFrame"},
+    {"suggestion_intro", "QLabel", "Suggestion.TLabel"},
+    {"suggestion_link_0", "QPushButton", "Link.TButton"},
+    {"suggestion_link_4", "QPushButton", "Link.TButton"},
+    {"suggestion_separator_1", "QLabel", "Suggestion.TLabel"},
     {"search_button", "QPushButton", "TButton"},
     {"reset_button", "QPushButton", "TButton"},
     {"copy_button", "QPushButton", "TButton"},
@@ -126,8 +132,12 @@ TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
     EXPECT_EQ(outer->layout()->contentsMargins(), QMargins(16, 12, 16, 12));
     EXPECT_EQ(gap_below(child<QWidget>("header"), child<QWidget>("searchbox")), 10);
     EXPECT_EQ(gap_below(child<QWidget>("title_label"), child<QWidget>("subtitle_label")), 2);
+    // The statistics line and the suggestion line below it form one panel.
+    EXPECT_EQ(gap_below(child<QWidget>("searchbox"), child<QWidget>("stats_panel")), 10);
     EXPECT_EQ(gap_below(child<QWidget>("searchbox"), child<QWidget>("stats_label")), 10);
-    EXPECT_EQ(gap_below(child<QWidget>("stats_label"), child<QWidget>("paned")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("stats_label"), child<QWidget>("suggestion_line")), 0);
+    EXPECT_EQ(gap_below(child<QWidget>("suggestion_line"), child<QWidget>("paned")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("stats_panel"), child<QWidget>("paned")), 10);
     EXPECT_EQ(gap_below(child<QWidget>("paned"), child<QWidget>("footer")), 8);
     EXPECT_EQ(gap_below(child<QWidget>("row1"), child<QWidget>("row2")), 10);
     EXPECT_EQ(child<QWidget>("searchbox")->layout()->contentsMargins(), QMargins(12, 12, 12, 12));

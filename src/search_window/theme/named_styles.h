@@ -43,7 +43,9 @@ inline constexpr QStringView PANEL_COLOUR = u"#0d2b4f";
 inline constexpr QStringView FOCUS_COLOUR = u"#ffd54f";
 
 // In the order in which they are configured.
-inline constexpr std::array<NamedStyle, 11> NAMED_STYLES{{
+inline constexpr QStringView STATS_COLOUR = u"#123b67";
+
+inline constexpr std::array<NamedStyle, 14> NAMED_STYLES{{
     {.name = u"TFrame", .background = PAGE_COLOUR},
     {.name = u"Panel.TFrame", .background = PANEL_COLOUR},
     {.name = u"TLabel",
@@ -59,10 +61,22 @@ inline constexpr std::array<NamedStyle, 11> NAMED_STYLES{{
      .foreground = u"#cfe8ff",
      .font = FontLook{u"Segoe UI", 10, false}},
     {.name = u"Stats.TLabel",
-     .background = u"#123b67",
+     .background = STATS_COLOUR,
      .foreground = u"#ffffff",
      .font = FontLook{u"Segoe UI", 11, true},
      .padding = 8},
+    // The panel of the statistics line and the suggestion line below it.
+    {.name = u"Stats.TFrame", .background = STATS_COLOUR},
+    {.name = u"Suggestion.TLabel",
+     .background = STATS_COLOUR,
+     .foreground = u"#ffffff",
+     .font = FontLook{u"Segoe UI", 11, true}},
+    // A suggestion: a button that looks like a link (see style_sheet.cpp).
+    {.name = u"Link.TButton",
+     .background = STATS_COLOUR,
+     .foreground = u"#ffd54f",
+     .font = FontLook{u"Segoe UI", 11, true},
+     .padding = 0},
     {.name = u"TButton", .font = FontLook{u"Segoe UI", 10, true}, .padding = 7},
     {.name = u"TCheckbutton",
      .background = PAGE_COLOUR,

@@ -141,6 +141,17 @@ QString indicator_rules(const QString& check_box) {
            rule(check_box + u"::indicator:checked", {u"image: url(" + CHECK_MARK_IMAGE + u");"});
 }
 
+constexpr QStringView LINK_PREFIX = u"Link.";
+
+// A button in a "Link." style reads as a link: no frame, underlined; under
+// the pointer and with the keyboard focus it turns white on a lighter blue,
+// so that Tab shows where it is.
+QString link_rules(const QString& selector) {
+    const QStringList marked{u"color: #ffffff;"_s, u"background-color: #1d5a94;"_s};
+    return rule(selector, {u"border: none;"_s, u"text-decoration: underline;"_s}) +
+           rule(selector + u":hover", marked) + rule(selector + u":focus", marked);
+}
+
 QString named_style_rules(const NamedStyle& configured) {
     const NamedStyle style = resolve_style(configured.name);
     if (configured.name.endsWith(HEADING_SUFFIX)) {
@@ -162,6 +173,9 @@ QString named_style_rules(const NamedStyle& configured) {
     }
     if (base_name(configured.name) == u"TCheckbutton") {
         rules += indicator_rules(selector);
+    }
+    if (base_name(configured.name) == u"TButton" && configured.name.startsWith(LINK_PREFIX)) {
+        rules += link_rules(selector);
     }
     return rules;
 }

@@ -1,0 +1,62 @@
+// The suggestions over the bundled file: building their index once per
+// load, and one suggestion for queries of one and of three words.
+#include "bench_corpus.h"
+#include "search/suggestions.h"
+#include "verse_data/quran_xml.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace tavrilo::bench {
+
+namespace {
+
+// The load as the window and tavrilo-search do it, for scale.
+void BM_LoadQuranXml(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(load_quran_xml(TAVRILO_BENCH_DATA_FILE).size());
+    }
+}
+
+void BM_BuildSuggestionIndex(benchmark::State& state) {
+    const SharedRecords& records = bundled_records();
+    for (auto _ : state) {
+        const SuggestionIndex index(records);
+        benchmark::DoNotOptimize(index.arabic().words.size());
+    }
+}
+
+struct Query {
+    const char* text;
+    const char* words;
+};
+
+constexpr Query QUERIES[] = {
+    {"الصلاة", "1 kata"},
+    {"sholat", "1 kata"},
+    {"شيئا", "1 kata"},
+    {"bismillah", "1 kata"},
+    {"بسم الله الرحمان", "3 kata"},
+    {"يا أيها الناس", "3 kata"},
+    {"orang yang berimam", "3 kata"},
+    {"rosul alloh muhamad", "3 kata"},
+};
+
+void BM_Suggest(benchmark::State& state) {
+    static const SuggestionIndex index(bundled_records());
+    const Query& query = QUERIES[state.range(0)];
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = suggest(index, {.raw_query = query.text, .sides = {}, .sura_filter = {}}).size();
+    }
+    state.SetLabel(std::string(query.words) + " | " + query.text + " | " + std::to_string(found) +
+                   " saran");
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadQuranXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSuggestionIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Suggest)->ArgName("query")->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+} // namespace tavrilo::bench

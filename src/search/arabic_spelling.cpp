@@ -1,0 +1,217 @@
+#include "search/arabic_spelling.h"
+
+#include "search/code_points.h"
+#include "search/spelling_rules.h"
+
+#include <algorithm>
+#include <unicode/uchar.h>
+#include <vector>
+
+namespace tavrilo {
+
+namespace {
+
+namespace rules = spelling_rules;
+using rules::Vowel;
+
+bool is_mark(char32_t c) {
+    // The Arabic letters, the bulk of the text, without asking ICU.
+    if (c >= 0x0621 && c <= 0x064A) {
+        return false;
+    }
+    return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
+}
+
+bool is_alphanumeric(char32_t c) {
+    if (c >= 0x0621 && c <= 0x064A) {
+        return true;
+    }
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+// A letter with the marks written on it.
+struct Cluster {
+    char32_t base = 0;
+    std::u32string_view marks;
+
+    [[nodiscard]] bool has(char32_t mark) const {
+        return marks.find(mark) != std::u32string_view::npos;
+    }
+
+    [[nodiscard]] Vowel vowel() const {
+        for (const char32_t mark : marks) {
+            for (const rules::VowelMark& entry : rules::VOWEL_MARKS) {
+                if (entry.mark == mark) {
+                    return entry.vowel;
+                }
+            }
+        }
+        return Vowel::none;
+    }
+};
+
+std::vector<Cluster> clusters_of(std::u32string_view word) {
+    std::vector<Cluster> clusters;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        const std::size_t start = i++;
+        while (i < word.size() && is_mark(word[i])) {
+            ++i;
+        }
+        if (is_mark(word[start])) {
+            continue; // marks with no letter under them
+        }
+        clusters.push_back({word[start], word.substr(start + 1, i - start - 1)});
+    }
+    return clusters;
+}
+
+// The letter of the normal form for `c`, or 0 where the form has none.
+char32_t standard_letter(char32_t c) {
+    for (const rules::LetterFold& fold : rules::STANDARD_LETTERS) {
+        if (fold.from == c) {
+            return fold.to;
+        }
+    }
+    return is_alphanumeric(c) ? c : 0;
+}
+
+// Standard spelling seats a hamza by the strongest vowel around it: kasra
+// (or a yeh before it) over damma over fatha.
+char32_t hamza_seat(Vowel own, Vowel before, char32_t letter_before) {
+    if (own == Vowel::i || before == Vowel::i || letter_before == rules::YEH) {
+        return rules::YEH;
+    }
+    if (own == Vowel::u || before == Vowel::u) {
+        return rules::WAW;
+    }
+    return rules::ALEF;
+}
+
+bool is_long_vowel_seat(char32_t c) {
+    return c == rules::WAW || c == rules::YEH || c == rules::ALEF_MAKSURA;
+}
+
+} // namespace
+
+std::u32string standard_arabic_spelling(std::u32string_view word) {
+    const std::vector<Cluster> clusters = clusters_of(word);
+    std::u32string out;
+    out.reserve(word.size());
+    auto put = [&out](char32_t c) {
+        if (c != 0) {
+            out.push_back(c);
+        }
+    };
+    for (std::size_t i = 0; i < clusters.size(); ++i) {
+        const Cluster& cluster = clusters[i];
+        const bool first = i == 0;
+        const bool last = i + 1 == clusters.size();
+        const Vowel before = first ? Vowel::none : clusters[i - 1].vowel();
+        if (cluster.base == rules::TATWEEL) {
+            // The Mushaf hangs a hamza, a dagger alef or a small yeh on a
+            // tatweel where standard spelling writes a letter.
+            if (cluster.has(rules::HAMZA_ABOVE)) {
+                put(hamza_seat(cluster.vowel(), before, out.empty() ? 0 : out.back()));
+            }
+            if (cluster.has(rules::DAGGER_ALEF)) {
+                put(rules::ALEF);
+            }
+            if (cluster.has(rules::SMALL_HIGH_YEH)) {
+                put(rules::YEH);
+            }
+            continue;
+        }
+        if (cluster.base == rules::HAMZA) {
+            const char32_t next = last ? 0 : clusters[i + 1].base;
+            if (next == rules::ALEF || next == rules::ALEF_WASLA) {
+                continue; // hamza and alef: the madda alef, an alef in the normal form
+            }
+            if (first) {
+                put(rules::ALEF);
+            } else if (last) {
+                put(rules::HAMZA);
+            } else if (cluster.vowel() == Vowel::i) {
+                put(rules::YEH);
+            } else if (cluster.vowel() == Vowel::u) {
+                put(rules::WAW);
+            } else {
+                put(rules::HAMZA);
+            }
+            continue;
+        }
+        if (cluster.has(rules::DAGGER_ALEF) && is_long_vowel_seat(cluster.base) &&
+            cluster.vowel() == Vowel::none && !cluster.has(rules::SHADDA)) {
+            // A waw or yeh with no vowel of its own only carries the long a:
+            // ٱلصَّلَوٰةَ is الصلاة. At the end of a word standard spelling
+            // keeps the alef maksura: عَلَىٰ is على.
+            put(last && cluster.base == rules::ALEF_MAKSURA ? rules::YEH : rules::ALEF);
+            continue;
+        }
+        put(standard_letter(cluster.base));
+        if (cluster.has(rules::DAGGER_ALEF)) {
+            put(rules::ALEF);
+        }
+        if (cluster.has(rules::SMALL_HIGH_YEH)) {
+            put(rules::YEH);
+        }
+    }
+    return out;
+}
+
+std::u32string arabic_key(std::u32string_view standard_spelling) {
+    std::u32string key;
+    key.reserve(standard_spelling.size());
+    for (char32_t c : standard_spelling) {
+        for (const rules::LetterFold& fold : rules::ARABIC_KEY_LETTERS) {
+            if (fold.from == c) {
+                c = fold.to;
+                break;
+            }
+        }
+        if (c != 0 && (key.empty() || key.back() != c)) {
+            key.push_back(c);
+        }
+    }
+    return key;
+}
+
+namespace {
+
+// Whether the UTF-8 of a word holds a pause sign (U+06D6 to U+06DB, the
+// bytes DB 96 to DB 9B).
+bool has_pause_sign(std::string_view word) {
+    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(word[i]);
+        const auto trail = static_cast<unsigned char>(word[i + 1]);
+        if (lead == 0xDB && trail >= 0x96 && trail <= 0x9B) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string arabic_surface(std::string_view raw_word) {
+    std::u32string word = to_code_points(raw_word);
+    if (!word.empty() && !has_pause_sign(raw_word) && is_alphanumeric(word.front()) &&
+        (is_alphanumeric(word.back()) || is_mark(word.back()))) {
+        return std::string(raw_word); // the usual word: nothing to leave out
+    }
+    std::erase_if(word, [](char32_t c) {
+        return std::find(rules::PAUSE_SIGNS.begin(), rules::PAUSE_SIGNS.end(), c) !=
+               rules::PAUSE_SIGNS.end();
+    });
+    std::size_t begin = 0;
+    while (begin < word.size() && !is_alphanumeric(word[begin])) {
+        ++begin;
+    }
+    std::size_t end = word.size();
+    while (end > begin && !is_alphanumeric(word[end - 1]) && !is_mark(word[end - 1])) {
+        --end;
+    }
+    return to_utf8(std::u32string_view(word).substr(begin, end - begin));
+}
+
+} // namespace tavrilo

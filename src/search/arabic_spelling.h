@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrilo {
+
+// The standard (keyboard) spelling of a word written in the Mushaf's
+// Uthmani spelling, in the letters of the search's normal form with marks
+// ignored: a dagger alef becomes an alef, a waw or yeh that carries only a
+// dagger alef is that alef, a hamza gets the seat standard spelling gives it,
+// and the small waw and yeh of a lengthened pronoun go. A word typed in
+// standard spelling comes out as its normal form.
+// ٱلصَّلَوٰةَ -> الصلاة; ٱلۡكِتَٰبِ -> الكتاب; شَيۡـًٔا -> شييا (as typed شيئا gives);
+// بِهِۦ -> به; ءَامَنُواْ -> امنوا; يَٰٓأَيُّهَا -> ياايها.
+[[nodiscard]] std::u32string standard_arabic_spelling(std::u32string_view word);
+
+// The loose key of a standard-spelling form: long alef and hamza left out,
+// teh marbuta as heh, each run of one letter as one. Words that differ only
+// in what the two spellings write differently share it.
+// الصلاة -> لصله; الليل and اليل -> ليل; شييا -> شي.
+[[nodiscard]] std::u32string arabic_key(std::u32string_view standard_spelling);
+
+// A word of the Mushaf as the suggestions show it: the pause signs above it
+// left out, and whatever is neither letter nor mark cut off at both ends.
+[[nodiscard]] std::string arabic_surface(std::string_view raw_word);
+
+} // namespace tavrilo

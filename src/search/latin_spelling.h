@@ -1,0 +1,30 @@
+#pragma once
+
+#include "search/spelling_rules.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavrilo {
+
+// Every rewrite applied from left to right, the first entry that matches at
+// a place winning, then each run of one letter shortened to one letter.
+// ("sholat", LATIN_SAME_SOUND) -> "solat"; ("alloh", {}) -> "aloh".
+[[nodiscard]] std::u32string rewrite_spelling(std::u32string_view word,
+                                              std::span<const spelling_rules::Rewrite> rewrites);
+
+// The translation's spelling of a sound, for a word in the Indonesian normal
+// form (its pieces joined, diacritics removed, LATIN_SAME_SOUND applied).
+// Two words with one sound form are spellings of one word.
+// "sholat" -> "solat"; "luth" and "luṭ" -> "lut"; "fir aun" and "firaun" -> "firaun".
+[[nodiscard]] std::u32string latin_sound_form(std::string_view normal_form);
+
+// The looser key that finds candidates: LATIN_VOWEL_VARIANTS on top of the
+// sound form. "solat" -> "salat"; "aloh" -> "alah".
+[[nodiscard]] std::u32string latin_key(std::u32string_view sound_form);
+
+// The key without its vowels: "rizki" and "rezeki" -> "rzk".
+[[nodiscard]] std::u32string latin_consonants(std::u32string_view key);
+
+} // namespace tavrilo

@@ -1,0 +1,309 @@
+#include "search/side_builder.h"
+
+#include "base/utf8_reading.h"
+#include "base/whitespace.h"
+#include "search/arabic_spelling.h"
+#include "search/code_points.h"
+#include "search/edit_distance.h"
+#include "search/latin_spelling.h"
+#include "text_matching/normal_forms.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace tavrilo {
+
+namespace {
+
+// Calls `visit` for each run of text between whitespace, as split_tokens
+// cuts it, reading ASCII a byte at a time.
+template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t start = 0;
+    bool in_word = false;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t here = pos;
+        bool space = false;
+        if (bytes[pos] < 0x80) {
+            const unsigned char c = bytes[pos++];
+            space = c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
+        } else if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
+                   (bytes[pos + 1] & 0xC0) == 0x80) {
+            // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
+            pos += 2;
+        } else {
+            space = is_whitespace(detail::next_code_point(text, pos));
+        }
+        if (space && in_word) {
+            visit(text.substr(start, here - start));
+        } else if (!space && !in_word) {
+            start = here;
+        }
+        in_word = !space;
+    }
+    if (in_word) {
+        visit(text.substr(start));
+    }
+}
+
+// Cuts what is not part of a word off both ends of a word of the
+// translation: "(Alquran)," -> "Alquran". Apostrophes inside stay.
+std::string_view latin_surface(std::string_view raw_word, std::string_view normal_form) {
+    // The first and last word characters are where the normal form starts
+    // and ends; in the raw word, find them by the bytes that are ASCII
+    // punctuation, which is all the translation puts around its words.
+    auto is_cut = [](char c) {
+        return c == '(' || c == ')' || c == '[' || c == ']' || c == '"' || c == '\'' || c == ',' ||
+               c == '.' || c == ';' || c == ':' || c == '!' || c == '?' || c == '-' || c == '`';
+    };
+    std::size_t begin = 0;
+    std::size_t end = raw_word.size();
+    while (begin < end && is_cut(raw_word[begin])) {
+        ++begin;
+    }
+    while (end > begin && is_cut(raw_word[end - 1])) {
+        --end;
+    }
+    if (begin == end) {
+        return normal_form;
+    }
+    return raw_word.substr(begin, end - begin);
+}
+
+// Fills a FlatLists from (list, item) pairs given in any order of lists but
+// in order within each list: counting first, then placing.
+template <class Item> class FlatListsFiller {
+public:
+    explicit FlatListsFiller(std::size_t lists)
+        : counts(lists, 0) {}
+
+    void count(std::size_t list) { ++counts[list]; }
+
+    void start(FlatLists<Item>& lists) {
+        lists.starts.assign(counts.size() + 1, 0);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            lists.starts[i + 1] = lists.starts[i] + counts[i];
+        }
+        lists.items.resize(lists.starts.back());
+        next.assign(lists.starts.begin(), lists.starts.end() - 1);
+    }
+
+    void put(FlatLists<Item>& lists, std::size_t list, const Item& item) {
+        lists.items[next[list]++] = item;
+    }
+
+private:
+    std::vector<std::uint32_t> counts;
+    std::vector<std::uint32_t> next;
+};
+
+class SideBuilder {
+public:
+    SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count)
+        : side(side)
+        , kind(kind) {
+        raw_words.reserve(verse_count * 8);
+        surface_ids.reserve(verse_count * 4);
+        side.word_ids.reserve(verse_count * 3);
+        side.token_ids.reserve(verse_count * 3);
+        verse_starts.reserve(verse_count + 1);
+        verse_starts.push_back(0);
+    }
+
+    // First pass: each verse as the list of its distinct runs of text. Only
+    // appends, so that it stays quick however long the file.
+    void add_verse(std::string_view text) {
+        each_raw_word(text, [this](std::string_view raw) {
+            const std::uint32_t id = raw_word(raw);
+            if (raw_info[id].word != NO_WORD) {
+                verse_raw.push_back(id);
+                ++raw_info[id].count;
+            }
+        });
+        verse_starts.push_back(static_cast<std::uint32_t>(verse_raw.size()));
+    }
+
+    // Second pass: the lists by verse, word and token.
+    void finish() {
+        for (const RawWord& raw : raw_info) {
+            if (raw.word == NO_WORD) {
+                continue;
+            }
+            IndexedWord& word = side.words[raw.word];
+            word.occurrences += raw.count;
+            auto spelling =
+                std::find_if(word.spellings.begin(), word.spellings.end(),
+                             [&](const WordSpelling& s) { return s.surface == raw.surface; });
+            if (spelling == word.spellings.end()) {
+                word.spellings.push_back({raw.surface, raw.count});
+            } else {
+                spelling->count += raw.count;
+            }
+        }
+        const std::size_t verses = verse_starts.size() - 1;
+        side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
+        side.verse_words.items.resize(verse_raw.size());
+        side.verse_tokens.starts.assign(verses + 1, 0);
+        FlatListsFiller<VersePlace> word_places(side.words.size());
+        FlatListsFiller<VersePlace> token_places(side.token_count);
+        for (std::size_t verse = 0; verse < verses; ++verse) {
+            std::uint32_t tokens = 0;
+            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
+                const WordId word = raw_info[verse_raw[i]].word;
+                word_places.count(word);
+                for (const TokenId token : word_tokens[word]) {
+                    token_places.count(token);
+                    ++tokens;
+                }
+            }
+            side.verse_tokens.starts[verse + 1] = side.verse_tokens.starts[verse] + tokens;
+        }
+        side.verse_tokens.items.resize(side.verse_tokens.starts.back());
+        word_places.start(side.word_places);
+        token_places.start(side.token_places);
+        std::uint32_t next_token = 0;
+        for (std::size_t verse = 0; verse < verses; ++verse) {
+            const auto v = static_cast<std::uint32_t>(verse);
+            std::uint32_t token_position = 0;
+            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
+                const RawWord& raw = raw_info[verse_raw[i]];
+                side.verse_words.items[i] = {raw.word, raw.surface};
+                word_places.put(side.word_places, raw.word, {v, i - verse_starts[verse]});
+                for (const TokenId token : word_tokens[raw.word]) {
+                    side.verse_tokens.items[next_token++] = token;
+                    token_places.put(side.token_places, token, {v, token_position++});
+                }
+            }
+        }
+        add_keys();
+    }
+
+private:
+    static constexpr WordId NO_WORD = ~WordId{0};
+
+    struct RawWord {
+        WordId word = NO_WORD;
+        std::uint32_t surface = 0;
+        std::uint32_t count = 0;
+    };
+
+    // Many words repeat: each distinct run of text is normalised once.
+    std::uint32_t raw_word(std::string_view raw) {
+        const auto [found, added] =
+            raw_words.try_emplace(raw, static_cast<std::uint32_t>(raw_info.size()));
+        if (!added) {
+            return found->second;
+        }
+        RawWord seen;
+        if (kind == SideText::arabic) {
+            normalize_arabic_into(raw, true, normal);
+        } else {
+            normalize_indonesian_into(raw, normal);
+        }
+        if (!normal.empty()) {
+            seen.word = word_for(normal);
+            seen.surface =
+                surface_for(kind == SideText::arabic ? arabic_surface(raw)
+                                                     : std::string(latin_surface(raw, normal)));
+        }
+        raw_info.push_back(seen);
+        return found->second;
+    }
+
+    WordId word_for(const std::string& normal_form) {
+        if (const auto found = side.word_ids.find(normal_form); found != side.word_ids.end()) {
+            return found->second;
+        }
+        const auto id = static_cast<WordId>(side.words.size());
+        IndexedWord word;
+        word.normal_form = normal_form;
+        // The tokens of every word in one array, so that the walks of
+        // finish() stay within a few dense arrays.
+        for (const std::string_view token : split_tokens(normal_form)) {
+            word_tokens.items.push_back(token_for(token));
+        }
+        word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
+        side.words.push_back(std::move(word));
+        side.word_ids.emplace(normal_form, id);
+        return id;
+    }
+
+    TokenId token_for(std::string_view token) {
+        if (const auto found = side.token_ids.find(token); found != side.token_ids.end()) {
+            return found->second;
+        }
+        side.token_ids.emplace(std::string(token), side.token_count);
+        return side.token_count++;
+    }
+
+    std::uint32_t surface_for(std::string surface) {
+        if (const auto found = surface_ids.find(surface); found != surface_ids.end()) {
+            return found->second;
+        }
+        const auto id = static_cast<std::uint32_t>(side.surfaces.size());
+        surface_ids.emplace(surface, id);
+        side.surface_offered.push_back(kind == SideText::arabic ||
+                                       surface.find_first_of("()[]\",.;:!?") == std::string::npos);
+        side.surfaces.push_back(std::move(surface));
+        return id;
+    }
+
+    void add_keys() {
+        for (WordId id = 0; id < side.words.size(); ++id) {
+            if (kind == SideText::translation) {
+                add_key(id, latin_key(latin_sound_form(side.words[id].normal_form)));
+                continue;
+            }
+            // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
+            // مَٰلِكِ share a normal form, not a standard spelling).
+            for (const WordSpelling& spelling : side.words[id].spellings) {
+                add_key(id, arabic_key(standard_arabic_spelling(
+                                to_code_points(side.surfaces[spelling.surface]))));
+            }
+        }
+    }
+
+    void add_key(WordId id, std::u32string key) {
+        if (key.empty()) {
+            return;
+        }
+        const auto [entry, added] = side.words_by_key.try_emplace(std::move(key));
+        std::vector<WordId>& bucket = entry->second;
+        if (added) {
+            const std::size_t length = entry->first.size();
+            if (side.keys_by_length.size() <= length) {
+                side.keys_by_length.resize(length + 1);
+            }
+            side.keys_by_length[length].push_back({&entry->first, letter_classes(entry->first)});
+        }
+        if (!bucket.empty() && bucket.back() == id) {
+            return; // another spelling with the same key
+        }
+        bucket.push_back(id);
+        if (kind == SideText::translation) {
+            side.words_by_consonants[latin_consonants(entry->first)].push_back(id);
+        }
+    }
+
+    SideIndex& side;
+    SideText kind;
+    std::string normal;
+    std::unordered_map<std::string_view, std::uint32_t> raw_words;
+    std::vector<RawWord> raw_info;
+    FlatLists<TokenId> word_tokens;          // per word
+    std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another
+    std::vector<std::uint32_t> verse_starts; // where each verse's runs begin
+    TextMap<std::uint32_t> surface_ids;
+};
+
+} // namespace
+
+void build_side(SideIndex& side, SideText text, const RecordList& records) {
+    SideBuilder builder(side, text, records.size());
+    for (const AyaRecord& record : records) {
+        builder.add_verse(text == SideText::arabic ? record.arabic : record.translation);
+    }
+    builder.finish();
+}
+
+} // namespace tavrilo

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tavrilo::spelling_rules {
+
+// The rules that bring a typed word and a word of the text to a common,
+// looser form. Each entry says why it is there; the code that applies them
+// is in arabic_spelling.cpp and latin_spelling.cpp.
+
+// ---- Arabic -------------------------------------------------------------
+
+inline constexpr char32_t ALEF = U'\u0627';
+inline constexpr char32_t ALEF_WASLA = U'\u0671';
+inline constexpr char32_t ALEF_MAKSURA = U'\u0649';
+inline constexpr char32_t HAMZA = U'\u0621';
+inline constexpr char32_t WAW = U'\u0648';
+inline constexpr char32_t YEH = U'\u064A';
+inline constexpr char32_t TATWEEL = U'\u0640';
+inline constexpr char32_t HAMZA_ABOVE = U'\u0654';
+inline constexpr char32_t SHADDA = U'\u0651';
+inline constexpr char32_t DAGGER_ALEF = U'\u0670';
+inline constexpr char32_t SMALL_HIGH_YEH = U'\u06E7';
+
+enum class Vowel { none, a, u, i };
+
+struct VowelMark {
+    char32_t mark;
+    Vowel vowel;
+};
+
+// The short vowels, which decide the seat of a hamza in standard spelling.
+inline constexpr std::array<VowelMark, 6> VOWEL_MARKS{{
+    {U'\u064E', Vowel::a}, // fatha
+    {U'\u064B', Vowel::a}, // fathatan
+    {U'\u064F', Vowel::u}, // damma
+    {U'\u064C', Vowel::u}, // dammatan
+    {U'\u0650', Vowel::i}, // kasra
+    {U'\u064D', Vowel::i}, // kasratan
+}};
+
+// Signs of the Mushaf that annotate the recitation, not the word: they are
+// left out of a word as the suggestions show it.
+inline constexpr std::array<char32_t, 6> PAUSE_SIGNS{{
+    U'\u06D6', // small high ligature sad with lam with alef maksura: pausing is better
+    U'\u06D7', // small high ligature qaf with lam with alef maksura: going on is better
+    U'\u06D8', // small high meem initial form: pausing is required
+    U'\u06D9', // small high lam alef: no pause
+    U'\u06DA', // small high jeem: pausing is allowed
+    U'\u06DB', // small high three dots: pause at one of two places
+}};
+
+struct LetterFold {
+    char32_t from;
+    char32_t to; // 0: the letter is left out
+};
+
+// What a letter becomes in the standard-spelling form, which is written in
+// the letters of the search's normal form (marks ignored).
+inline constexpr std::array<LetterFold, 10> STANDARD_LETTERS{{
+    {U'\u0671', ALEF}, // alef wasla: standard spelling writes a plain alef
+    {U'\u0623', ALEF}, // alef with hamza above: the normal form's alef
+    {U'\u0625', ALEF}, // alef with hamza below: likewise
+    {U'\u0622', ALEF}, // alef with madda: likewise
+    {U'\u0624', WAW},  // waw with hamza: the normal form drops the hamza
+    {U'\u0626', YEH},  // yeh with hamza: likewise
+    {U'\u0649', YEH},  // alef maksura: the normal form's yeh
+    {U'\u0640', 0},    // tatweel stretches a letter and is no letter
+    {U'\u06E5', 0},    // small waw: the lengthened pronoun (bihi), unwritten in standard spelling
+    {U'\u06E6', 0},    // small yeh: likewise
+}};
+
+// What the loose Arabic key leaves out or folds, on top of the
+// standard-spelling form: the letters that one spelling writes and the other
+// does not, so that both meet.
+inline constexpr std::array<LetterFold, 3> ARABIC_KEY_LETTERS{{
+    {ALEF, 0},              // long a: the Mushaf writes it as a dagger alef, a waw or nothing
+    {HAMZA, 0},             // hamza on the line: readers type it on a seat, or not at all
+    {U'\u0629', U'\u0647'}, // teh marbuta: typed as heh at the end of a word
+}};
+
+// ---- Indonesian ---------------------------------------------------------
+
+struct Rewrite {
+    std::u32string_view from;
+    std::u32string_view to;
+};
+
+// Spellings that stand for the same sound: the pesantren transliteration of
+// Arabic sounds, and the spelling before 1972. Applied to the typed word and
+// to the words of the translation alike, after diacritics are removed and
+// the pieces of a word (Fir'aun) are joined.
+inline constexpr std::array<Rewrite, 12> LATIN_SAME_SOUND{{
+    {U"sh", U"s"},  // sad: sholat, shalat -> salat
+    {U"ts", U"s"},  // tha: Tsamud -> Samud
+    {U"th", U"t"},  // ta: Luth -> Luṭ, Thalut -> Talut
+    {U"dz", U"z"},  // dhal: dzalim -> zalim, Dzulkarnain -> Zulkarnain
+    {U"dh", U"d"},  // dad: Ramadhan -> Ramadan, wudhu -> wudu
+    {U"zh", U"z"},  // za: zhalim -> zalim
+    {U"gh", U"g"},  // ghain: ghaib -> gaib
+    {U"q", U"k"},   // qaf: taqwa -> takwa, Luqman -> Lukman
+    {U"ch", U"kh"}, // kha before 1972: achirat -> akhirat
+    {U"oe", U"u"},  // u before 1972: Toehan -> Tuhan
+    {U"dj", U"j"},  // j before 1972: djin -> jin
+    {U"tj", U"c"},  // c before 1972: tjahaja -> cahaya
+}};
+
+// Vowel spellings that the translation writes one way only. Looser than the
+// sounds above: "o" and "a" are different vowels of Indonesian, so these
+// only find candidates and never make two existing words the same.
+inline constexpr std::array<Rewrite, 6> LATIN_VOWEL_VARIANTS{{
+    {U"o", U"a"},   // the pesantren o for a fatha: rosul -> rasul, Alloh -> Allah
+    {U"iy", U"i"},  // a glide written out: qiyamat -> kiamat
+    {U"uw", U"u"},  // likewise
+    {U"aw", U"au"}, // diphthong: Dawud and Daud
+    {U"ay", U"ai"}, // diphthong: Sulayman and Sulaiman
+    {U"y", U"i"},   // the glide written as a vowel: dunya -> dunia
+}};
+
+inline constexpr std::u32string_view LATIN_VOWELS = U"aeiou";
+
+// The sura names of the bundled file follow an English transliteration:
+// these give the pesantren spelling, which readers of the translation type.
+inline constexpr std::array<Rewrite, 3> SURA_NAME_SPELLINGS{{
+    {U"sh", U"sy"}, // Ash-Shams -> Asy-Syams
+    {U"th", U"ts"}, // Al-Jathiyah -> Al-Jatsiyah
+    {U"dh", U"dz"}, // Adh-Dhariyat -> Adz-Dzariyat
+}};
+
+// Written with or without the y in sura names: Asy-Syams, As-Syams, As-Sams.
+inline constexpr std::array<Rewrite, 1> SURA_NAME_FOLDS{{
+    {U"sy", U"s"},
+}};
+
+// Words around a verse reference that name no sura: "QS. Al-Baqarah: 255",
+// "surat Yasin ayat 1".
+inline constexpr std::array<std::u32string_view, 7> REFERENCE_WORDS{{
+    U"qs",    // Qur'an surat
+    U"surat", // the Indonesian word
+    U"surah", // the Arabic one
+    U"sura",
+    U"ayat", // verse
+    U"ayah",
+    U"ke", // "surat ke-2"
+}};
+
+} // namespace tavrilo::spelling_rules

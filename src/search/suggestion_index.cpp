@@ -1,0 +1,36 @@
+#include "search/suggestion_index.h"
+
+#include "search/side_builder.h"
+#include "search/sura_names.h"
+
+#include <unordered_set>
+
+namespace tavrilo {
+
+const std::vector<WordId>* SideIndex::find_key(const std::u32string& key) const {
+    const auto found = words_by_key.find(key);
+    return found == words_by_key.end() ? nullptr : &found->second;
+}
+
+SuggestionIndex::SuggestionIndex(SharedRecords records)
+    : records_(records ? std::move(records) : std::make_shared<const RecordList>()) {
+    const RecordList& list = *records_;
+    // One side after the other: each builder's tables stay warm in the cache.
+    build_side(arabic_, SideText::arabic, list);
+    build_side(indonesian_, SideText::translation, list);
+    // One entry per sura name: a file may give one index two names.
+    std::unordered_set<std::string> seen_names;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const AyaRecord& record = list[i];
+        const bool same_as_before = i > 0 && list[i - 1].sura_index == record.sura_index &&
+                                    list[i - 1].sura_name == record.sura_name;
+        if (!same_as_before &&
+            seen_names.insert(std::to_string(record.sura_index) + '\n' + record.sura_name).second) {
+            SuraNameKeys keys = file_sura_name_keys(record.sura_name);
+            suras_.push_back(
+                {record.sura_index, record.sura_name, std::move(keys.whole), std::move(keys.bare)});
+        }
+    }
+}
+
+} // namespace tavrilo

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "verse_data/aya_record.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tavrilo {
+
+using TokenId = std::uint32_t;
+using WordId = std::uint32_t;
+
+// A place in the loaded verses: the verse's position in the records and a
+// position inside it (of a token, or of a word).
+struct VersePlace {
+    std::uint32_t verse;
+    std::uint32_t position;
+};
+
+// A word of a verse: a run of text between whitespace, as the reader sees
+// it. Its normal form may hold several tokens: Fir'aun gives "fir aun".
+struct WordSpelling {
+    std::uint32_t surface; // into SideIndex::surfaces
+    std::uint32_t count;
+};
+
+struct IndexedWord {
+    std::string normal_form;             // tokens joined by one space, marks ignored
+    std::vector<WordSpelling> spellings; // every distinct surface, in order of first use
+    std::uint32_t occurrences = 0;
+};
+
+struct VerseWord {
+    WordId word;
+    std::uint32_t surface;
+};
+
+// Lists of lists kept in one array: list i is items[starts[i]] up to
+// items[starts[i + 1]]. Few allocations, and a walk stays in one place.
+template <class Item> struct FlatLists {
+    std::vector<std::uint32_t> starts{0};
+    std::vector<Item> items;
+
+    [[nodiscard]] std::span<const Item> operator[](std::size_t i) const {
+        return {items.data() + starts[i], items.data() + starts[i + 1]};
+    }
+    [[nodiscard]] std::size_t size() const { return starts.size() - 1; }
+};
+
+// Lookups by std::string_view without building a std::string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+template <class Value> using KeyMap = std::unordered_map<std::u32string, Value>;
+
+// One side of the loaded verses (the Arabic texts or the translations), in
+// the search's normal form with marks ignored: tokens with their places for
+// counting, and the distinct words with their spellings and keys for finding
+// what a reader meant.
+struct SideIndex {
+    TextMap<TokenId> token_ids;
+    std::uint32_t token_count = 0;      // the number of distinct tokens
+    FlatLists<VersePlace> token_places; // per token, in file order
+    FlatLists<TokenId> verse_tokens;    // per verse: its normal form
+
+    TextMap<WordId> word_ids; // by normal form
+    std::vector<IndexedWord> words;
+    FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
+    FlatLists<VerseWord> verse_words;  // per verse, in order
+    std::vector<std::string> surfaces;
+    // False for a surface that is no word to offer: "(doa)nya" holds a
+    // bracket, which the search reads as a space.
+    std::vector<bool> surface_offered;
+
+    // Words by their loose key, and the keys by length for the typo search.
+    struct ListedKey {
+        const std::u32string* key; // the key in words_by_key, whose nodes stay put
+        std::uint64_t letters;     // letter_classes(*key)
+    };
+    KeyMap<std::vector<WordId>> words_by_key;
+    std::vector<std::vector<ListedKey>> keys_by_length;
+    // Latin words by their consonants; empty for the Arabic side.
+    KeyMap<std::vector<WordId>> words_by_consonants;
+
+    [[nodiscard]] const std::vector<WordId>* find_key(const std::u32string& key) const;
+};
+
+// A sura name of the loaded file and the keys a typed name is compared with.
+struct IndexedSura {
+    std::int64_t sura_index;
+    std::string name;
+    std::vector<std::u32string> keys;      // the whole name, in the spellings readers type
+    std::vector<std::u32string> keys_bare; // the same without the article: An-Nisa -> nisa
+};
+
+// Everything the suggestions read, built once from one load's records. It
+// keeps the records alive; the search itself never uses it.
+class SuggestionIndex final {
+public:
+    explicit SuggestionIndex(SharedRecords records);
+
+    [[nodiscard]] const SharedRecords& records() const { return records_; }
+    [[nodiscard]] const SideIndex& arabic() const { return arabic_; }
+    [[nodiscard]] const SideIndex& indonesian() const { return indonesian_; }
+    [[nodiscard]] const std::vector<IndexedSura>& suras() const { return suras_; }
+    [[nodiscard]] std::int64_t sura_of(std::uint32_t verse) const {
+        return (*records_)[verse].sura_index;
+    }
+
+private:
+    SharedRecords records_;
+    SideIndex arabic_;
+    SideIndex indonesian_;
+    std::vector<IndexedSura> suras_;
+};
+
+} // namespace tavrilo

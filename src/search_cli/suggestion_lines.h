@@ -1,0 +1,15 @@
+#pragma once
+
+#include "search/suggestions.h"
+
+#include <string>
+#include <vector>
+
+namespace tavrilo::cli {
+
+// The suggestions as tavrilo-search --suggest prints them, one a line:
+// "ejaan\tٱلصَّلَوٰةَ\t55\t58\n" or "ayat\t2:255\tAl-Baqarah\n".
+[[nodiscard]] std::string format_suggestions(const SuggestionIndex& index,
+                                             const std::vector<Suggestion>& suggestions);
+
+} // namespace tavrilo::cli

@@ -1,0 +1,111 @@
+// The suggestion index on small record lists: its counts against the search
+// itself, and suggestions that follow the records they were built from.
+#include "search/suggestions.h"
+#include "search/whole_word_count.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace tavrilo {
+namespace {
+
+AyaRecord verse(std::int64_t sura, std::int64_t aya, std::string arabic, std::string translation) {
+    AyaRecord record;
+    record.sura_index = sura;
+    record.sura_name = sura == 1 ? "Al-Fatihah" : "Al-Baqarah";
+    record.aya_index = aya;
+    record.arabic = std::move(arabic);
+    record.translation = std::move(translation);
+    return record;
+}
+
+SharedRecords sample() {
+    return std::make_shared<const RecordList>(RecordList{
+        verse(1, 1, "يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ أَقِيمُواْ ٱلصَّلَوٰةَ",
+              "Wahai orang-orang yang beriman, laksanakanlah salat"),
+        verse(1, 2, "وَأَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ ۚ salat", "Fir'aun dan Rasul Allah, a a a"),
+        verse(2, 1, "ٱلصَّلَوٰةَ ٱلصَّلَوٰةَ بِهِۦ", "salat salat, Fir'aun (Fir'aun) dan Rasul; Allah"),
+        verse(2, 2, "بِهِ لَهُۥ", "a a kisas, Luṭ dan Lut"),
+    });
+}
+
+WholeWordCount searched(const SharedRecords& records, std::string_view text, SearchSides sides,
+                        std::optional<std::int64_t> sura) {
+    const HitList hits = find_hits(records, {.raw_query = text,
+                                             .sides = sides,
+                                             .whole_word = true,
+                                             .ignore_marks = true,
+                                             .sura_filter = sura});
+    WholeWordCount count{hits.size(), 0};
+    for (const SearchHit& hit : hits) {
+        count.occurrences += hit.total_count();
+    }
+    return count;
+}
+
+TEST(SuggestionIndex, CountsAsTheSearchDoes) {
+    const SharedRecords records = sample();
+    const SuggestionIndex index(records);
+    const std::string_view texts[] = {
+        "ٱلصَّلَوٰةَ", "الصلوة",  "أَقِيمُواْ ٱلصَّلَوٰةَ", "salat",       "Salat", "a a",
+        "a",      "Fir'aun", "fir aun",       "Rasul Allah", "bihi",  "بِهِۦ",
+        "",       "?!",      "الصلوة salat"};
+    for (const SearchSides sides :
+         {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
+        for (const std::optional<std::int64_t> sura :
+             {std::optional<std::int64_t>{}, std::optional<std::int64_t>{1},
+              std::optional<std::int64_t>{2}, std::optional<std::int64_t>{3}}) {
+            for (const std::string_view text : texts) {
+                SCOPED_TRACE(std::string(text));
+                const WholeWordCount expected = searched(records, text, sides, sura);
+                const WholeWordCount counted = count_whole_words(index, text, sides, sura);
+                EXPECT_EQ(counted.verses, expected.verses);
+                EXPECT_EQ(counted.occurrences, expected.occurrences);
+            }
+        }
+    }
+}
+
+std::string first_text(const SuggestionIndex& index, std::string_view query) {
+    const std::vector<Suggestion> suggestions =
+        suggest(index, {.raw_query = query, .sides = {}, .sura_filter = {}});
+    return suggestions.empty() ? std::string() : suggestions.front().text;
+}
+
+TEST(SuggestionIndex, JoinsAndSplitsWordsAsTheTextWritesThem) {
+    const SuggestionIndex index(sample());
+    // The vocative written apart, a phrase of three typed words.
+    EXPECT_EQ(first_text(index, "يا أيها الذين آمنوا"), "يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ");
+    // An apostrophe left out: the text's word is two tokens.
+    EXPECT_EQ(first_text(index, "Firaun"), "Fir'aun");
+    EXPECT_EQ(first_text(index, "rosul alloh"), "Rasul Allah");
+    EXPECT_EQ(first_text(index, "الصلاة"), "ٱلصَّلَوٰةَ");
+}
+
+TEST(SuggestionIndex, FollowsTheRecordsItWasBuiltFrom) {
+    const SuggestionIndex first(sample());
+    const SuggestionIndex second(std::make_shared<const RecordList>(
+        RecordList{verse(1, 1, "ٱلزَّكَوٰةَ", "zakat"), verse(1, 2, "ٱلزَّكَوٰةِ", "zakat")}));
+    EXPECT_EQ(first_text(first, "الصلاة"), "ٱلصَّلَوٰةَ");
+    EXPECT_EQ(first_text(second, "الصلاة"), "");
+    EXPECT_EQ(first_text(second, "الزكاة"), "ٱلزَّكَوٰةَ");
+    // A reference to a verse that only the other file has.
+    const auto reference = suggest(second, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
+    EXPECT_TRUE(reference.empty());
+    const auto in_first = suggest(first, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
+    ASSERT_EQ(in_first.size(), 1U);
+    EXPECT_EQ(in_first.front().record, 2U);
+}
+
+TEST(SuggestionIndex, AnEmptyRecordListSuggestsNothing) {
+    const SuggestionIndex index(std::make_shared<const RecordList>());
+    EXPECT_TRUE(suggest(index, {.raw_query = "2:255", .sides = {}, .sura_filter = {}}).empty());
+    EXPECT_TRUE(suggest(index, {.raw_query = "sholat", .sides = {}, .sura_filter = {}}).empty());
+    const SuggestionIndex null_records(nullptr);
+    EXPECT_TRUE(
+        suggest(null_records, {.raw_query = "الصلاة", .sides = {}, .sura_filter = {}}).empty());
+}
+
+} // namespace
+} // namespace tavrilo
