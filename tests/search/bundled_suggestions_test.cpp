@@ -2,6 +2,7 @@
 // the counts they claim, the queries that need none, verse references and
 // hostile queries.
 #include "search/suggestions.h"
+#include "searched_count.h"
 #include "suggestion_cases.h"
 #include "text_matching/normal_forms.h"
 #include "verse_data/quran_xml.h"
@@ -26,19 +27,9 @@ std::vector<Suggestion> suggestions_for(std::string_view query, SearchSides side
     return suggest(bundled_index(), {.raw_query = query, .sides = sides, .sura_filter = sura});
 }
 
-// What find_hits, the search itself, gives for a whole-word search of `text`.
 WholeWordCount searched(std::string_view text, SearchSides sides,
                         std::optional<std::int64_t> sura) {
-    const HitList hits = find_hits(bundled_index().records(), {.raw_query = text,
-                                                               .sides = sides,
-                                                               .whole_word = true,
-                                                               .ignore_marks = true,
-                                                               .sura_filter = sura});
-    WholeWordCount count{hits.size(), 0};
-    for (const SearchHit& hit : hits) {
-        count.occurrences += hit.total_count();
-    }
-    return count;
+    return searched(bundled_index().records(), text, sides, sura);
 }
 
 // The place (from 1) of the meant spelling among the spelling suggestions,

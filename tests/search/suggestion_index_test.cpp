@@ -2,6 +2,7 @@
 // itself, and suggestions that follow the records they were built from.
 #include "search/suggestions.h"
 #include "search/whole_word_count.h"
+#include "searched_count.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,20 +29,6 @@ SharedRecords sample() {
         verse(2, 1, "ٱلصَّلَوٰةَ ٱلصَّلَوٰةَ بِهِۦ", "salat salat, Fir'aun (Fir'aun) dan Rasul; Allah"),
         verse(2, 2, "بِهِ لَهُۥ", "a a kisas, Luṭ dan Lut"),
     });
-}
-
-WholeWordCount searched(const SharedRecords& records, std::string_view text, SearchSides sides,
-                        std::optional<std::int64_t> sura) {
-    const HitList hits = find_hits(records, {.raw_query = text,
-                                             .sides = sides,
-                                             .whole_word = true,
-                                             .ignore_marks = true,
-                                             .sura_filter = sura});
-    WholeWordCount count{hits.size(), 0};
-    for (const SearchHit& hit : hits) {
-        count.occurrences += hit.total_count();
-    }
-    return count;
 }
 
 TEST(SuggestionIndex, CountsAsTheSearchDoes) {
