@@ -23,4 +23,11 @@ struct Side {
 [[nodiscard]] const Side& arabic_normal_forms(); // marks ignored
 [[nodiscard]] const Side& indonesian_normal_forms();
 
+// A query of a benchmark, with the field and mode it is searched in.
+struct Query {
+    const char* text;
+    const char* field;
+    bool whole_word;
+};
+
 } // namespace tavrilo::bench

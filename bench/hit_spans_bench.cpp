@@ -11,12 +11,6 @@ namespace tavrilo::bench {
 
 namespace {
 
-struct Query {
-    const char* text;
-    const char* field;
-    bool whole_word;
-};
-
 constexpr Query QUERIES[] = {
     {"\u0671\u0644\u0644\u0651\u064E\u0647\u0650", "Semua", true}, // ٱللَّهِ, both sides traced
     {"\u0627\u0644\u0644\u0647", "Arab", false},                   // الله, contained

@@ -8,12 +8,6 @@ namespace tavrilo::bench {
 
 namespace {
 
-struct Query {
-    const char* text;
-    const char* field;
-    bool whole_word;
-};
-
 constexpr Query QUERIES[] = {
     {"rahmat", "Semua", true},
     {"Allah", "Semua", false},
