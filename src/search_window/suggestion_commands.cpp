@@ -51,6 +51,8 @@ void TavriloApp::_show_verse(std::size_t record) {
         return;
     }
     current_hits = HitList{SearchHit{share_record(records, record), 0, 0}};
+    // The verse is shown, not found: nothing in it counts, so nothing is marked.
+    hits_search = {};
     _populate_results();
     const QString name = verse_name((*records)[record]);
     stats_var = u"Menampilkan " % name % u" dari rujukan ayat.";

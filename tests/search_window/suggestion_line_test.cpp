@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,22 @@ TEST_F(SuggestionLineTest, AReferenceShowsItsVerseAlone) {
     app().copy_detail();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               u"QS Al-Baqarah (2):2\n\nلَهُۥ\n\nFir'aun dan rahmat"_s);
+}
+
+// A verse shown by reference counts nothing, so nothing in it is marked,
+// even where the search before found the verse.
+TEST_F(SuggestionLineTest, AVerseShownByReferenceMarksNothing) {
+    search_for(u"rahmat"_s);
+    ASSERT_FALSE(app().translation_text->extraSelections().isEmpty());
+    const RecordList& records = *app().records;
+    const auto verse = std::find_if(records.begin(), records.end(), [](const AyaRecord& r) {
+        return r.sura_index == 2 && r.aya_index == 2;
+    });
+    ASSERT_NE(verse, records.end());
+    app()._show_verse(static_cast<std::size_t>(verse - records.begin()));
+    EXPECT_EQ(app().current_hits.front().total_count(), 0U);
+    EXPECT_TRUE(app().arabic_text->extraSelections().isEmpty());
+    EXPECT_TRUE(app().translation_text->extraSelections().isEmpty());
 }
 
 TEST_F(SuggestionLineTest, ResetAndALoadEmptyIt) {
