@@ -6,10 +6,10 @@
 #include "search/code_points.h"
 #include "search/edit_distance.h"
 #include "search/latin_spelling.h"
+#include "search/text_id_table.h"
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace tavrilo {
 
@@ -102,8 +102,12 @@ public:
     SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count)
         : side(side)
         , kind(kind) {
-        raw_words.reserve(verse_count * 8);
-        surface_ids.reserve(verse_count * 4);
+        raw_words = TextIdTable(verse_count * 4);
+        raw_texts.reserve(verse_count * 4);
+        raw_info.reserve(verse_count * 4);
+        word_table = TextIdTable(verse_count * 3);
+        token_table = TextIdTable(verse_count * 3);
+        surface_table = TextIdTable(verse_count * 4);
         side.word_ids.reserve(verse_count * 3);
         side.token_ids.reserve(verse_count * 3);
         verse_starts.reserve(verse_count + 1);
@@ -189,11 +193,14 @@ private:
 
     // Many words repeat: each distinct run of text is normalised once.
     std::uint32_t raw_word(std::string_view raw) {
-        const auto [found, added] =
-            raw_words.try_emplace(raw, static_cast<std::uint32_t>(raw_info.size()));
+        bool added = false;
+        const std::uint32_t id = raw_words.find_or_add(
+            raw, TextIdTable::hash_of(raw), static_cast<std::uint32_t>(raw_info.size()), added,
+            [this](std::uint32_t known) { return raw_texts[known]; });
         if (!added) {
-            return found->second;
+            return id;
         }
+        raw_texts.push_back(raw);
         RawWord seen;
         if (kind == SideText::arabic) {
             normalize_arabic_into(raw, true, normal);
@@ -207,14 +214,18 @@ private:
                                                      : std::string(latin_surface(raw, normal)));
         }
         raw_info.push_back(seen);
-        return found->second;
+        return id;
     }
 
     WordId word_for(const std::string& normal_form) {
-        if (const auto found = side.word_ids.find(normal_form); found != side.word_ids.end()) {
-            return found->second;
+        bool added = false;
+        const WordId id = word_table.find_or_add(
+            normal_form, TextIdTable::hash_of(normal_form), static_cast<WordId>(side.words.size()),
+            added,
+            [this](WordId known) -> std::string_view { return side.words[known].normal_form; });
+        if (!added) {
+            return id;
         }
-        const auto id = static_cast<WordId>(side.words.size());
         IndexedWord word;
         word.normal_form = normal_form;
         // The tokens of every word in one array, so that the walks of
@@ -229,19 +240,29 @@ private:
     }
 
     TokenId token_for(std::string_view token) {
-        if (const auto found = side.token_ids.find(token); found != side.token_ids.end()) {
-            return found->second;
+        bool added = false;
+        const TokenId id =
+            token_table.find_or_add(token, TextIdTable::hash_of(token), side.token_count, added,
+                                    [this](TokenId known) { return token_texts[known]; });
+        if (!added) {
+            return id;
         }
-        side.token_ids.emplace(std::string(token), side.token_count);
-        return side.token_count++;
+        // The map's nodes stay put: their keys can be compared with later.
+        const auto entry = side.token_ids.emplace(std::string(token), id).first;
+        token_texts.push_back(entry->first);
+        ++side.token_count;
+        return id;
     }
 
     std::uint32_t surface_for(std::string surface) {
-        if (const auto found = surface_ids.find(surface); found != surface_ids.end()) {
-            return found->second;
+        bool added = false;
+        const std::uint32_t id = surface_table.find_or_add(
+            surface, TextIdTable::hash_of(surface),
+            static_cast<std::uint32_t>(side.surfaces.size()), added,
+            [this](std::uint32_t known) -> std::string_view { return side.surfaces[known]; });
+        if (!added) {
+            return id;
         }
-        const auto id = static_cast<std::uint32_t>(side.surfaces.size());
-        surface_ids.emplace(surface, id);
         side.surface_offered.push_back(kind == SideText::arabic ||
                                        surface.find_first_of("()[]\",.;:!?") == std::string::npos);
         side.surfaces.push_back(std::move(surface));
@@ -288,12 +309,16 @@ private:
     SideIndex& side;
     SideText kind;
     std::string normal;
-    std::unordered_map<std::string_view, std::uint32_t> raw_words;
+    TextIdTable raw_words;
+    std::vector<std::string_view> raw_texts; // into the records
     std::vector<RawWord> raw_info;
+    TextIdTable word_table;                    // by normal form
+    TextIdTable token_table;                   // by token
+    std::vector<std::string_view> token_texts; // into side.token_ids
+    TextIdTable surface_table;
     FlatLists<TokenId> word_tokens;          // per word
     std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another
     std::vector<std::uint32_t> verse_starts; // where each verse's runs begin
-    TextMap<std::uint32_t> surface_ids;
 };
 
 } // namespace
