@@ -42,7 +42,7 @@ std::u32string latin_sound_form(std::string_view normal_form) {
     const bool ascii = std::all_of(normal_form.begin(), normal_form.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::u32string joined =
-        to_code_points(ascii ? std::string(normal_form) : strip_marks(normal_form));
+        ascii ? to_code_points(normal_form) : to_code_points(strip_marks(normal_form));
     std::erase(joined, U' ');
     return rewrite_spelling(joined, rules::LATIN_SAME_SOUND);
 }
