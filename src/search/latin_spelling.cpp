@@ -22,7 +22,8 @@ std::u32string rewrite_spelling(std::u32string_view word,
     while (i < word.size()) {
         const auto rewrite =
             std::find_if(rewrites.begin(), rewrites.end(), [&](const rules::Rewrite& r) {
-                return word.substr(i).starts_with(r.from);
+                // The first letter first: most places match no rule at all.
+                return r.from.front() == word[i] && word.substr(i).starts_with(r.from);
             });
         if (rewrite == rewrites.end()) {
             put(word[i++]);
