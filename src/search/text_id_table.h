@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +17,27 @@ public:
 
     explicit TextIdTable(std::size_t expected = 0) { grow_to(capacity_for(expected)); }
 
+    // The words are short: eight bytes at a time, multiplied and mixed,
+    // is far quicker than std::hash and spreads them as well.
     [[nodiscard]] static std::size_t hash_of(std::string_view text) {
-        return std::hash<std::string_view>{}(text);
+        constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+        std::uint64_t hash = text.size() * MULTIPLIER;
+        std::size_t pos = 0;
+        for (; pos + 8 <= text.size(); pos += 8) {
+            std::uint64_t chunk = 0;
+            std::memcpy(&chunk, text.data() + pos, 8);
+            hash = (hash ^ chunk) * MULTIPLIER;
+            hash ^= hash >> 32;
+        }
+        if (pos < text.size()) {
+            std::uint64_t chunk = 0;
+            std::memcpy(&chunk, text.data() + pos, text.size() - pos);
+            hash = (hash ^ chunk) * MULTIPLIER;
+        }
+        hash ^= hash >> 29;
+        hash *= 0xBF58476D1CE4E5B9ULL;
+        hash ^= hash >> 32;
+        return static_cast<std::size_t>(hash);
     }
 
     // The id of `text`, or, for a text not yet in the table, `next_id`
