@@ -77,7 +77,7 @@ public:
     explicit FlatListsFiller(std::size_t lists)
         : counts(lists, 0) {}
 
-    void count(std::size_t list) { ++counts[list]; }
+    void count(std::size_t list, std::uint32_t items) { counts[list] += items; }
 
     void start(FlatLists<Item>& lists) {
         lists.starts.assign(counts.size() + 1, 0);
@@ -148,21 +148,20 @@ public:
         side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
         side.verse_words.items.resize(verse_raw.size());
         side.verse_tokens.starts.assign(verses + 1, 0);
+        // The lists' lengths come from the counts per word, not from a walk
+        // over every verse.
         FlatListsFiller<VersePlace> word_places(side.words.size());
         FlatListsFiller<VersePlace> token_places(side.token_count);
-        for (std::size_t verse = 0; verse < verses; ++verse) {
-            std::uint32_t tokens = 0;
-            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
-                const WordId word = raw_info[verse_raw[i]].word;
-                word_places.count(word);
-                for (const TokenId token : word_tokens[word]) {
-                    token_places.count(token);
-                    ++tokens;
-                }
+        std::size_t all_tokens = 0;
+        for (WordId word = 0; word < side.words.size(); ++word) {
+            const std::uint32_t occurrences = side.words[word].occurrences;
+            word_places.count(word, occurrences);
+            for (const TokenId token : word_tokens[word]) {
+                token_places.count(token, occurrences);
             }
-            side.verse_tokens.starts[verse + 1] = side.verse_tokens.starts[verse] + tokens;
+            all_tokens += std::size_t{occurrences} * word_tokens[word].size();
         }
-        side.verse_tokens.items.resize(side.verse_tokens.starts.back());
+        side.verse_tokens.items.resize(all_tokens);
         word_places.start(side.word_places);
         token_places.start(side.token_places);
         std::uint32_t next_token = 0;
@@ -178,6 +177,7 @@ public:
                     token_places.put(side.token_places, token, {v, token_position++});
                 }
             }
+            side.verse_tokens.starts[verse + 1] = next_token;
         }
         add_keys();
     }
