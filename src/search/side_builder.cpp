@@ -270,6 +270,11 @@ private:
     }
 
     void add_keys() {
+        // About one key a word: no rehashing while they go in.
+        side.words_by_key.reserve(side.words.size());
+        if (kind == SideText::translation) {
+            side.words_by_consonants.reserve(side.words.size());
+        }
         for (WordId id = 0; id < side.words.size(); ++id) {
             if (kind == SideText::translation) {
                 add_key(id, latin_key(latin_sound_form(side.words[id].normal_form)));
