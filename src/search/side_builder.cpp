@@ -103,7 +103,7 @@ public:
         : side(side)
         , kind(kind) {
         raw_words = TextIdTable(verse_count * 4);
-        raw_texts.reserve(verse_count * 4);
+        raw_text.reserve(verse_count * 32);
         raw_info.reserve(verse_count * 4);
         word_table = TextIdTable(verse_count * 3);
         token_table = TextIdTable(verse_count * 3);
@@ -185,23 +185,33 @@ public:
 private:
     static constexpr WordId NO_WORD = ~WordId{0};
 
+    // A distinct run of text, its bytes copied into raw_text so that the
+    // lookups compare with a small dense array rather than the records.
     struct RawWord {
         WordId word = NO_WORD;
         std::uint32_t surface = 0;
         std::uint32_t count = 0;
+        std::uint32_t text_start = 0;
+        std::uint32_t text_size = 0;
     };
+
+    [[nodiscard]] std::string_view text_of(const RawWord& raw) const {
+        return {raw_text.data() + raw.text_start, raw.text_size};
+    }
 
     // Many words repeat: each distinct run of text is normalised once.
     std::uint32_t raw_word(std::string_view raw) {
         bool added = false;
         const std::uint32_t id = raw_words.find_or_add(
             raw, TextIdTable::hash_of(raw), static_cast<std::uint32_t>(raw_info.size()), added,
-            [this](std::uint32_t known) { return raw_texts[known]; });
+            [this](std::uint32_t known) { return text_of(raw_info[known]); });
         if (!added) {
             return id;
         }
-        raw_texts.push_back(raw);
         RawWord seen;
+        seen.text_start = static_cast<std::uint32_t>(raw_text.size());
+        seen.text_size = static_cast<std::uint32_t>(raw.size());
+        raw_text.append(raw);
         if (kind == SideText::arabic) {
             normalize_arabic_into(raw, true, normal);
         } else {
@@ -315,7 +325,7 @@ private:
     SideText kind;
     std::string normal;
     TextIdTable raw_words;
-    std::vector<std::string_view> raw_texts; // into the records
+    std::string raw_text; // the distinct runs, one after another
     std::vector<RawWord> raw_info;
     TextIdTable word_table;                    // by normal form
     TextIdTable token_table;                   // by token
