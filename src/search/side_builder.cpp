@@ -240,9 +240,9 @@ private:
         word.normal_form = normal_form;
         // The tokens of every word in one array, so that the walks of
         // finish() stay within a few dense arrays.
-        for (const std::string_view token : split_tokens(normal_form)) {
+        each_raw_word(normal_form, [this](std::string_view token) {
             word_tokens.items.push_back(token_for(token));
-        }
+        });
         word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
         side.words.push_back(std::move(word));
         side.word_ids.emplace(normal_form, id);
