@@ -15,34 +15,37 @@ namespace tavrilo {
 
 namespace {
 
-// Calls `visit` for each run of text between whitespace, as split_tokens
-// cuts it, reading ASCII a byte at a time.
-template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+// Whether the character at `pos` is whitespace, as split_tokens reads it;
+// moves `pos` past it. ASCII and the two-byte letters are read here.
+inline bool whitespace_at(std::string_view text, std::size_t& pos) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t start = 0;
-    bool in_word = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t here = pos;
-        bool space = false;
-        if (bytes[pos] < 0x80) {
-            const unsigned char c = bytes[pos++];
-            space = c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
-        } else if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
-                   (bytes[pos + 1] & 0xC0) == 0x80) {
-            // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
-            pos += 2;
-        } else {
-            space = is_whitespace(detail::next_code_point(text, pos));
-        }
-        if (space && in_word) {
-            visit(text.substr(start, here - start));
-        } else if (!space && !in_word) {
-            start = here;
-        }
-        in_word = !space;
+    if (bytes[pos] < 0x80) {
+        const unsigned char c = bytes[pos++];
+        return c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
     }
-    if (in_word) {
-        visit(text.substr(start));
+    if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
+        (bytes[pos + 1] & 0xC0) == 0x80) {
+        // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
+        pos += 2;
+        return false;
+    }
+    return is_whitespace(detail::next_code_point(text, pos));
+}
+
+// Calls `visit` for each run of text between whitespace, as split_tokens
+// cuts it.
+template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (whitespace_at(text, pos)) {
+            continue;
+        }
+        std::size_t end = pos; // past the last character of the run so far
+        while (pos < text.size() && !whitespace_at(text, pos)) {
+            end = pos;
+        }
+        visit(text.substr(start, end - start));
     }
 }
 
