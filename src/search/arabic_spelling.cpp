@@ -52,6 +52,7 @@ struct Cluster {
 
 std::vector<Cluster> clusters_of(std::u32string_view word) {
     std::vector<Cluster> clusters;
+    clusters.reserve(word.size()); // at most one a code point: one allocation
     std::size_t i = 0;
     while (i < word.size()) {
         const std::size_t start = i++;

@@ -8,11 +8,25 @@
 namespace tavrilo {
 
 std::u32string to_code_points(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
+    // At most one code point a byte: written in place, then cut to length.
+    std::u32string out(utf8.size(), U'\0');
+    std::size_t length = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        out.push_back(detail::next_code_point(utf8, pos));
+        // ASCII and the two-byte letters (the Arabic ones among them) are
+        // read here; anything else, malformed input too, by the full reader.
+        if (bytes[pos] < 0x80) {
+            out[length++] = bytes[pos++];
+        } else if (bytes[pos] >= 0xC2 && bytes[pos] <= 0xDF && pos + 1 < utf8.size() &&
+                   (bytes[pos + 1] & 0xC0) == 0x80) {
+            out[length++] =
+                static_cast<char32_t>(((bytes[pos] & 0x1Fu) << 6) | (bytes[pos + 1] & 0x3Fu));
+            pos += 2;
+        } else {
+            out[length++] = detail::next_code_point(utf8, pos);
+        }
     }
+    out.resize(length);
     return out;
 }
 

@@ -22,7 +22,8 @@ std::u32string rewrite_spelling(std::u32string_view word,
     while (i < word.size()) {
         const auto rewrite =
             std::find_if(rewrites.begin(), rewrites.end(), [&](const rules::Rewrite& r) {
-                return word.substr(i).starts_with(r.from);
+                // The first letter first: most places match no rule at all.
+                return r.from.front() == word[i] && word.substr(i).starts_with(r.from);
             });
         if (rewrite == rewrites.end()) {
             put(word[i++]);
@@ -42,7 +43,7 @@ std::u32string latin_sound_form(std::string_view normal_form) {
     const bool ascii = std::all_of(normal_form.begin(), normal_form.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::u32string joined =
-        to_code_points(ascii ? std::string(normal_form) : strip_marks(normal_form));
+        ascii ? to_code_points(normal_form) : to_code_points(strip_marks(normal_form));
     std::erase(joined, U' ');
     return rewrite_spelling(joined, rules::LATIN_SAME_SOUND);
 }

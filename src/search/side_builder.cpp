@@ -6,43 +6,46 @@
 #include "search/code_points.h"
 #include "search/edit_distance.h"
 #include "search/latin_spelling.h"
+#include "search/text_id_table.h"
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace tavrilo {
 
 namespace {
 
-// Calls `visit` for each run of text between whitespace, as split_tokens
-// cuts it, reading ASCII a byte at a time.
-template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+// Whether the character at `pos` is whitespace, as split_tokens reads it;
+// moves `pos` past it. ASCII and the two-byte letters are read here.
+inline bool whitespace_at(std::string_view text, std::size_t& pos) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t start = 0;
-    bool in_word = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t here = pos;
-        bool space = false;
-        if (bytes[pos] < 0x80) {
-            const unsigned char c = bytes[pos++];
-            space = c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
-        } else if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
-                   (bytes[pos + 1] & 0xC0) == 0x80) {
-            // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
-            pos += 2;
-        } else {
-            space = is_whitespace(detail::next_code_point(text, pos));
-        }
-        if (space && in_word) {
-            visit(text.substr(start, here - start));
-        } else if (!space && !in_word) {
-            start = here;
-        }
-        in_word = !space;
+    if (bytes[pos] < 0x80) {
+        const unsigned char c = bytes[pos++];
+        return c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
     }
-    if (in_word) {
-        visit(text.substr(start));
+    if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
+        (bytes[pos + 1] & 0xC0) == 0x80) {
+        // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
+        pos += 2;
+        return false;
+    }
+    return is_whitespace(detail::next_code_point(text, pos));
+}
+
+// Calls `visit` for each run of text between whitespace, as split_tokens
+// cuts it.
+template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (whitespace_at(text, pos)) {
+            continue;
+        }
+        std::size_t end = pos; // past the last character of the run so far
+        while (pos < text.size() && !whitespace_at(text, pos)) {
+            end = pos;
+        }
+        visit(text.substr(start, end - start));
     }
 }
 
@@ -77,7 +80,7 @@ public:
     explicit FlatListsFiller(std::size_t lists)
         : counts(lists, 0) {}
 
-    void count(std::size_t list) { ++counts[list]; }
+    void count(std::size_t list, std::uint32_t items) { counts[list] += items; }
 
     void start(FlatLists<Item>& lists) {
         lists.starts.assign(counts.size() + 1, 0);
@@ -102,8 +105,12 @@ public:
     SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count)
         : side(side)
         , kind(kind) {
-        raw_words.reserve(verse_count * 8);
-        surface_ids.reserve(verse_count * 4);
+        raw_words = TextIdTable(verse_count * 4);
+        raw_text.reserve(verse_count * 32);
+        raw_info.reserve(verse_count * 4);
+        word_table = TextIdTable(verse_count * 3);
+        token_table = TextIdTable(verse_count * 3);
+        surface_table = TextIdTable(verse_count * 4);
         side.word_ids.reserve(verse_count * 3);
         side.token_ids.reserve(verse_count * 3);
         verse_starts.reserve(verse_count + 1);
@@ -144,21 +151,20 @@ public:
         side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
         side.verse_words.items.resize(verse_raw.size());
         side.verse_tokens.starts.assign(verses + 1, 0);
+        // The lists' lengths come from the counts per word, not from a walk
+        // over every verse.
         FlatListsFiller<VersePlace> word_places(side.words.size());
         FlatListsFiller<VersePlace> token_places(side.token_count);
-        for (std::size_t verse = 0; verse < verses; ++verse) {
-            std::uint32_t tokens = 0;
-            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
-                const WordId word = raw_info[verse_raw[i]].word;
-                word_places.count(word);
-                for (const TokenId token : word_tokens[word]) {
-                    token_places.count(token);
-                    ++tokens;
-                }
+        std::size_t all_tokens = 0;
+        for (WordId word = 0; word < side.words.size(); ++word) {
+            const std::uint32_t occurrences = side.words[word].occurrences;
+            word_places.count(word, occurrences);
+            for (const TokenId token : word_tokens[word]) {
+                token_places.count(token, occurrences);
             }
-            side.verse_tokens.starts[verse + 1] = side.verse_tokens.starts[verse] + tokens;
+            all_tokens += std::size_t{occurrences} * word_tokens[word].size();
         }
-        side.verse_tokens.items.resize(side.verse_tokens.starts.back());
+        side.verse_tokens.items.resize(all_tokens);
         word_places.start(side.word_places);
         token_places.start(side.token_places);
         std::uint32_t next_token = 0;
@@ -174,6 +180,7 @@ public:
                     token_places.put(side.token_places, token, {v, token_position++});
                 }
             }
+            side.verse_tokens.starts[verse + 1] = next_token;
         }
         add_keys();
     }
@@ -181,20 +188,33 @@ public:
 private:
     static constexpr WordId NO_WORD = ~WordId{0};
 
+    // A distinct run of text, its bytes copied into raw_text so that the
+    // lookups compare with a small dense array rather than the records.
     struct RawWord {
         WordId word = NO_WORD;
         std::uint32_t surface = 0;
         std::uint32_t count = 0;
+        std::uint32_t text_start = 0;
+        std::uint32_t text_size = 0;
     };
+
+    [[nodiscard]] std::string_view text_of(const RawWord& raw) const {
+        return {raw_text.data() + raw.text_start, raw.text_size};
+    }
 
     // Many words repeat: each distinct run of text is normalised once.
     std::uint32_t raw_word(std::string_view raw) {
-        const auto [found, added] =
-            raw_words.try_emplace(raw, static_cast<std::uint32_t>(raw_info.size()));
+        bool added = false;
+        const std::uint32_t id = raw_words.find_or_add(
+            raw, TextIdTable::hash_of(raw), static_cast<std::uint32_t>(raw_info.size()), added,
+            [this](std::uint32_t known) { return text_of(raw_info[known]); });
         if (!added) {
-            return found->second;
+            return id;
         }
         RawWord seen;
+        seen.text_start = static_cast<std::uint32_t>(raw_text.size());
+        seen.text_size = static_cast<std::uint32_t>(raw.size());
+        raw_text.append(raw);
         if (kind == SideText::arabic) {
             normalize_arabic_into(raw, true, normal);
         } else {
@@ -207,21 +227,25 @@ private:
                                                      : std::string(latin_surface(raw, normal)));
         }
         raw_info.push_back(seen);
-        return found->second;
+        return id;
     }
 
     WordId word_for(const std::string& normal_form) {
-        if (const auto found = side.word_ids.find(normal_form); found != side.word_ids.end()) {
-            return found->second;
+        bool added = false;
+        const WordId id = word_table.find_or_add(
+            normal_form, TextIdTable::hash_of(normal_form), static_cast<WordId>(side.words.size()),
+            added,
+            [this](WordId known) -> std::string_view { return side.words[known].normal_form; });
+        if (!added) {
+            return id;
         }
-        const auto id = static_cast<WordId>(side.words.size());
         IndexedWord word;
         word.normal_form = normal_form;
         // The tokens of every word in one array, so that the walks of
         // finish() stay within a few dense arrays.
-        for (const std::string_view token : split_tokens(normal_form)) {
+        each_raw_word(normal_form, [this](std::string_view token) {
             word_tokens.items.push_back(token_for(token));
-        }
+        });
         word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
         side.words.push_back(std::move(word));
         side.word_ids.emplace(normal_form, id);
@@ -229,19 +253,29 @@ private:
     }
 
     TokenId token_for(std::string_view token) {
-        if (const auto found = side.token_ids.find(token); found != side.token_ids.end()) {
-            return found->second;
+        bool added = false;
+        const TokenId id =
+            token_table.find_or_add(token, TextIdTable::hash_of(token), side.token_count, added,
+                                    [this](TokenId known) { return token_texts[known]; });
+        if (!added) {
+            return id;
         }
-        side.token_ids.emplace(std::string(token), side.token_count);
-        return side.token_count++;
+        // The map's nodes stay put: their keys can be compared with later.
+        const auto entry = side.token_ids.emplace(std::string(token), id).first;
+        token_texts.push_back(entry->first);
+        ++side.token_count;
+        return id;
     }
 
     std::uint32_t surface_for(std::string surface) {
-        if (const auto found = surface_ids.find(surface); found != surface_ids.end()) {
-            return found->second;
+        bool added = false;
+        const std::uint32_t id = surface_table.find_or_add(
+            surface, TextIdTable::hash_of(surface),
+            static_cast<std::uint32_t>(side.surfaces.size()), added,
+            [this](std::uint32_t known) -> std::string_view { return side.surfaces[known]; });
+        if (!added) {
+            return id;
         }
-        const auto id = static_cast<std::uint32_t>(side.surfaces.size());
-        surface_ids.emplace(surface, id);
         side.surface_offered.push_back(kind == SideText::arabic ||
                                        surface.find_first_of("()[]\",.;:!?") == std::string::npos);
         side.surfaces.push_back(std::move(surface));
@@ -249,6 +283,11 @@ private:
     }
 
     void add_keys() {
+        // About one key a word: no rehashing while they go in.
+        side.words_by_key.reserve(side.words.size());
+        if (kind == SideText::translation) {
+            side.words_by_consonants.reserve(side.words.size());
+        }
         for (WordId id = 0; id < side.words.size(); ++id) {
             if (kind == SideText::translation) {
                 add_key(id, latin_key(latin_sound_form(side.words[id].normal_form)));
@@ -288,12 +327,16 @@ private:
     SideIndex& side;
     SideText kind;
     std::string normal;
-    std::unordered_map<std::string_view, std::uint32_t> raw_words;
+    TextIdTable raw_words;
+    std::string raw_text; // the distinct runs, one after another
     std::vector<RawWord> raw_info;
+    TextIdTable word_table;                    // by normal form
+    TextIdTable token_table;                   // by token
+    std::vector<std::string_view> token_texts; // into side.token_ids
+    TextIdTable surface_table;
     FlatLists<TokenId> word_tokens;          // per word
     std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another
     std::vector<std::uint32_t> verse_starts; // where each verse's runs begin
-    TextMap<std::uint32_t> surface_ids;
 };
 
 } // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace tavrilo {
+
+// Dense ids for texts, looked up by std::string_view: an open-addressing
+// table of (hash, id) slots, probed linearly. The texts stay with the
+// caller, who gives the text of an id to compare with; the table itself
+// never allocates per text, which std::unordered_map does for every node.
+class TextIdTable {
+public:
+    static constexpr std::uint32_t NONE = ~std::uint32_t{0};
+
+    explicit TextIdTable(std::size_t expected = 0) { grow_to(capacity_for(expected)); }
+
+    // The words are short: eight bytes at a time, multiplied and mixed,
+    // is far quicker than std::hash and spreads them as well.
+    [[nodiscard]] static std::size_t hash_of(std::string_view text) {
+        constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+        std::uint64_t hash = text.size() * MULTIPLIER;
+        std::size_t pos = 0;
+        for (; pos + 8 <= text.size(); pos += 8) {
+            std::uint64_t chunk = 0;
+            std::memcpy(&chunk, text.data() + pos, 8);
+            hash = (hash ^ chunk) * MULTIPLIER;
+            hash ^= hash >> 32;
+        }
+        if (pos < text.size()) {
+            std::uint64_t chunk = 0;
+            std::memcpy(&chunk, text.data() + pos, text.size() - pos);
+            hash = (hash ^ chunk) * MULTIPLIER;
+        }
+        hash ^= hash >> 29;
+        hash *= 0xBF58476D1CE4E5B9ULL;
+        hash ^= hash >> 32;
+        return static_cast<std::size_t>(hash);
+    }
+
+    // The id of `text`, or, for a text not yet in the table, `next_id`
+    // entered for it (with `added` set). `text_of(id)` gives an entered text.
+    template <class TextOf>
+    std::uint32_t find_or_add(std::string_view text, std::size_t hash, std::uint32_t next_id,
+                              bool& added, TextOf text_of) {
+        const auto short_hash = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = short_hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (slot.id == NONE) {
+                slot = {short_hash, next_id};
+                added = true;
+                if (++used * 2 > slots.size()) {
+                    grow_to(slots.size() * 2);
+                }
+                return next_id;
+            }
+            if (slot.hash == short_hash && text_of(slot.id) == text) {
+                added = false;
+                return slot.id;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t id = NONE;
+    };
+
+    static std::size_t capacity_for(std::size_t expected) {
+        std::size_t capacity = 16;
+        while (capacity < expected * 2) {
+            capacity *= 2;
+        }
+        return capacity;
+    }
+
+    // The full hash is gone once entered; its low 32 bits place the slot,
+    // which is enough for any table that fits 32-bit ids.
+    void grow_to(std::size_t capacity) {
+        std::vector<Slot> old(capacity);
+        old.swap(slots);
+        mask = capacity - 1;
+        for (const Slot& slot : old) {
+            if (slot.id == NONE) {
+                continue;
+            }
+            std::size_t i = slot.hash & mask;
+            while (slots[i].id != NONE) {
+                i = (i + 1) & mask;
+            }
+            slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::size_t mask = 0;
+    std::size_t used = 0;
+};
+
+} // namespace tavrilo
