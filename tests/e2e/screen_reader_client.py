@@ -214,13 +214,15 @@ def main():
     wait_for("ejaan lain di kolom isian",
              lambda: entry.queryText().getText(0, -1) == VARIANT_QUERY, 5)
     press(search_button)
-    links = wait_for(
-        "tautan saran",
-        lambda: [o for o in walk(window, []) if o.getRoleName() == "push button" and showing(o)
-                 and o.name.startswith("Cari ")],
-        10)
-    if not any(VARIANT_MEANT in link.name for link in links):
-        raise Failure(f"tautan saran: {[link.name for link in links]}")
+    def suggestion_links():
+        return [o for o in walk(window, []) if o.getRoleName() == "push button" and showing(o)
+                and o.name.startswith("Cari ")]
+
+    # The links appear one by one to the client while the window fills them.
+    wait_for(f"tautan saran '{VARIANT_MEANT}'",
+             lambda: any(f"Cari {VARIANT_MEANT}," in link.name for link in suggestion_links()),
+             10)
+    links = suggestion_links()
     unnamed = [o for o in walk(window, [])
                if o.getRoleName() in INTERACTIVE_ROLES and showing(o) and not announced_name(o)]
     if unnamed:
