@@ -108,11 +108,10 @@ public:
         raw_words = TextIdTable(verse_count * 4);
         raw_text.reserve(verse_count * 32);
         raw_info.reserve(verse_count * 4);
-        word_table = TextIdTable(verse_count * 3);
-        token_table = TextIdTable(verse_count * 3);
+        side.word_ids = TextIdTable(verse_count * 3);
+        side.token_ids = TextIdTable(verse_count * 3);
+        side.token_text.reserve(verse_count * 16);
         surface_table = TextIdTable(verse_count * 4);
-        side.word_ids.reserve(verse_count * 3);
-        side.token_ids.reserve(verse_count * 3);
         verse_starts.reserve(verse_count + 1);
         verse_starts.push_back(0);
     }
@@ -232,7 +231,7 @@ private:
 
     WordId word_for(const std::string& normal_form) {
         bool added = false;
-        const WordId id = word_table.find_or_add(
+        const WordId id = side.word_ids.find_or_add(
             normal_form, TextIdTable::hash_of(normal_form), static_cast<WordId>(side.words.size()),
             added,
             [this](WordId known) -> std::string_view { return side.words[known].normal_form; });
@@ -248,21 +247,19 @@ private:
         });
         word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
         side.words.push_back(std::move(word));
-        side.word_ids.emplace(normal_form, id);
         return id;
     }
 
     TokenId token_for(std::string_view token) {
         bool added = false;
         const TokenId id =
-            token_table.find_or_add(token, TextIdTable::hash_of(token), side.token_count, added,
-                                    [this](TokenId known) { return token_texts[known]; });
+            side.token_ids.find_or_add(token, TextIdTable::hash_of(token), side.token_count, added,
+                                       [this](TokenId known) { return side.token(known); });
         if (!added) {
             return id;
         }
-        // The map's nodes stay put: their keys can be compared with later.
-        const auto entry = side.token_ids.emplace(std::string(token), id).first;
-        token_texts.push_back(entry->first);
+        side.token_text.append(token);
+        side.token_starts.push_back(static_cast<std::uint32_t>(side.token_text.size()));
         ++side.token_count;
         return id;
     }
@@ -330,9 +327,6 @@ private:
     TextIdTable raw_words;
     std::string raw_text; // the distinct runs, one after another
     std::vector<RawWord> raw_info;
-    TextIdTable word_table;                    // by normal form
-    TextIdTable token_table;                   // by token
-    std::vector<std::string_view> token_texts; // into side.token_ids
     TextIdTable surface_table;
     FlatLists<TokenId> word_tokens;          // per word
     std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another

@@ -7,6 +7,17 @@
 
 namespace tavrilo {
 
+TokenId SideIndex::find_token(std::string_view text) const {
+    return token_ids.find(text, TextIdTable::hash_of(text),
+                          [this](TokenId known) { return token(known); });
+}
+
+WordId SideIndex::find_word(std::string_view normal_form) const {
+    return word_ids.find(
+        normal_form, TextIdTable::hash_of(normal_form),
+        [this](WordId known) -> std::string_view { return words[known].normal_form; });
+}
+
 const std::vector<WordId>* SideIndex::find_key(const std::u32string& key) const {
     const auto found = words_by_key.find(key);
     return found == words_by_key.end() ? nullptr : &found->second;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "search/text_id_table.h"
 #include "verse_data/aya_record.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,15 +52,6 @@ template <class Item> struct FlatLists {
     [[nodiscard]] std::size_t size() const { return starts.size() - 1; }
 };
 
-// Lookups by std::string_view without building a std::string.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-template <class Value>
-using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 template <class Value> using KeyMap = std::unordered_map<std::u32string, Value>;
 
 // One side of the loaded verses (the Arabic texts or the translations), in
@@ -68,12 +59,14 @@ template <class Value> using KeyMap = std::unordered_map<std::u32string, Value>;
 // counting, and the distinct words with their spellings and keys for finding
 // what a reader meant.
 struct SideIndex {
-    TextMap<TokenId> token_ids;
-    std::uint32_t token_count = 0;      // the number of distinct tokens
-    FlatLists<VersePlace> token_places; // per token, in file order
-    FlatLists<TokenId> verse_tokens;    // per verse: its normal form
+    TextIdTable token_ids;                      // by the token's text
+    std::string token_text;                     // the distinct tokens, one after another
+    std::vector<std::uint32_t> token_starts{0}; // token i: token_text[starts[i], starts[i + 1])
+    std::uint32_t token_count = 0;              // the number of distinct tokens
+    FlatLists<VersePlace> token_places;         // per token, in file order
+    FlatLists<TokenId> verse_tokens;            // per verse: its normal form
 
-    TextMap<WordId> word_ids; // by normal form
+    TextIdTable word_ids; // by normal form
     std::vector<IndexedWord> words;
     FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
     FlatLists<VerseWord> verse_words;  // per verse, in order
@@ -92,6 +85,13 @@ struct SideIndex {
     // Latin words by their consonants; empty for the Arabic side.
     KeyMap<std::vector<WordId>> words_by_consonants;
 
+    [[nodiscard]] std::string_view token(TokenId id) const {
+        return std::string_view(token_text)
+            .substr(token_starts[id], token_starts[id + 1] - token_starts[id]);
+    }
+    // TextIdTable::NONE for a text that is no token, or no word, of this side.
+    [[nodiscard]] TokenId find_token(std::string_view text) const;
+    [[nodiscard]] WordId find_word(std::string_view normal_form) const;
     [[nodiscard]] const std::vector<WordId>* find_key(const std::u32string& key) const;
 };
 

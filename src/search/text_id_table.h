@@ -8,7 +8,7 @@
 namespace tavrilo {
 
 // Dense ids for texts, looked up by std::string_view: an open-addressing
-// table of (hash, id) slots, probed linearly. The texts stay with the
+// table of (hash, id) cells, probed linearly. The texts stay with the
 // caller, who gives the text of an id to compare with; the table itself
 // never allocates per text, which std::unordered_map does for every node.
 class TextIdTable {
@@ -47,17 +47,33 @@ public:
                               bool& added, TextOf text_of) {
         const auto short_hash = static_cast<std::uint32_t>(hash);
         for (std::size_t i = short_hash & mask;; i = (i + 1) & mask) {
-            Slot& slot = slots[i];
+            Slot& slot = cells[i];
             if (slot.id == NONE) {
                 slot = {short_hash, next_id};
                 added = true;
-                if (++used * 2 > slots.size()) {
-                    grow_to(slots.size() * 2);
+                if (++used * 2 > cells.size()) {
+                    grow_to(cells.size() * 2);
                 }
                 return next_id;
             }
             if (slot.hash == short_hash && text_of(slot.id) == text) {
                 added = false;
+                return slot.id;
+            }
+        }
+    }
+
+    // The id of `text`, or NONE.
+    template <class TextOf>
+    [[nodiscard]] std::uint32_t find(std::string_view text, std::size_t hash,
+                                     TextOf text_of) const {
+        const auto short_hash = static_cast<std::uint32_t>(hash);
+        for (std::size_t i = short_hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = cells[i];
+            if (slot.id == NONE) {
+                return NONE;
+            }
+            if (slot.hash == short_hash && text_of(slot.id) == text) {
                 return slot.id;
             }
         }
@@ -81,21 +97,21 @@ private:
     // which is enough for any table that fits 32-bit ids.
     void grow_to(std::size_t capacity) {
         std::vector<Slot> old(capacity);
-        old.swap(slots);
+        old.swap(cells);
         mask = capacity - 1;
         for (const Slot& slot : old) {
             if (slot.id == NONE) {
                 continue;
             }
             std::size_t i = slot.hash & mask;
-            while (slots[i].id != NONE) {
+            while (cells[i].id != NONE) {
                 i = (i + 1) & mask;
             }
-            slots[i] = slot;
+            cells[i] = slot;
         }
     }
 
-    std::vector<Slot> slots;
+    std::vector<Slot> cells;
     std::size_t mask = 0;
     std::size_t used = 0;
 };

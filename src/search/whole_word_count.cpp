@@ -19,11 +19,11 @@ std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const S
     std::vector<std::uint32_t> verses;
     std::vector<TokenId> tokens;
     for (const std::string_view token : split_tokens(normal_form)) {
-        const auto found = side.token_ids.find(token);
-        if (found == side.token_ids.end()) {
+        const TokenId id = side.find_token(token);
+        if (id == TextIdTable::NONE) {
             return verses;
         }
-        tokens.push_back(found->second);
+        tokens.push_back(id);
     }
     if (tokens.empty()) {
         return verses;

@@ -123,8 +123,8 @@ TypedWord typed_word(std::string_view raw, std::string normal_form, SuggestionSc
 std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWord& typed,
                                            SuggestionScript script, std::size_t limit) {
     CandidateSet set(side, typed, script);
-    if (const auto found = side.word_ids.find(typed.normal_form); found != side.word_ids.end()) {
-        set.add(found->second, 0);
+    if (const WordId same = side.find_word(typed.normal_form); same != TextIdTable::NONE) {
+        set.add(same, 0);
     }
     if (typed.key.empty() || typed.spelling.size() > EDIT_DISTANCE_MAX_LENGTH) {
         return set.take(limit);
