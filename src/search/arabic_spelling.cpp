@@ -50,8 +50,8 @@ struct Cluster {
     }
 };
 
-std::vector<Cluster> clusters_of(std::u32string_view word) {
-    std::vector<Cluster> clusters;
+void clusters_of(std::u32string_view word, std::vector<Cluster>& clusters) {
+    clusters.clear();
     clusters.reserve(word.size()); // at most one a code point: one allocation
     std::size_t i = 0;
     while (i < word.size()) {
@@ -64,7 +64,6 @@ std::vector<Cluster> clusters_of(std::u32string_view word) {
         }
         clusters.push_back({word[start], word.substr(start + 1, i - start - 1)});
     }
-    return clusters;
 }
 
 // The letter of the normal form for `c`, or 0 where the form has none.
@@ -96,8 +95,17 @@ bool is_long_vowel_seat(char32_t c) {
 } // namespace
 
 std::u32string standard_arabic_spelling(std::u32string_view word) {
-    const std::vector<Cluster> clusters = clusters_of(word);
     std::u32string out;
+    standard_arabic_spelling_into(word, out);
+    return out;
+}
+
+void standard_arabic_spelling_into(std::u32string_view word, std::u32string& out) {
+    // The index spells every word of the Mushaf: one buffer of clusters
+    // for all of them. The clusters point into `word`, so none outlive it.
+    thread_local std::vector<Cluster> clusters;
+    clusters_of(word, clusters);
+    out.clear();
     out.reserve(word.size());
     auto put = [&out](char32_t c) {
         if (c != 0) {
@@ -157,11 +165,16 @@ std::u32string standard_arabic_spelling(std::u32string_view word) {
             put(rules::YEH);
         }
     }
-    return out;
 }
 
 std::u32string arabic_key(std::u32string_view standard_spelling) {
     std::u32string key;
+    arabic_key_into(standard_spelling, key);
+    return key;
+}
+
+void arabic_key_into(std::u32string_view standard_spelling, std::u32string& key) {
+    key.clear();
     key.reserve(standard_spelling.size());
     for (char32_t c : standard_spelling) {
         for (const rules::LetterFold& fold : rules::ARABIC_KEY_LETTERS) {
@@ -174,7 +187,6 @@ std::u32string arabic_key(std::u32string_view standard_spelling) {
             key.push_back(c);
         }
     }
-    return key;
 }
 
 namespace {

@@ -14,12 +14,17 @@ namespace tavrilo {
 // ٱلصَّلَوٰةَ -> الصلاة; ٱلۡكِتَٰبِ -> الكتاب; شَيۡـًٔا -> شييا (as typed شيئا gives);
 // بِهِۦ -> به; ءَامَنُواْ -> امنوا; يَٰٓأَيُّهَا -> ياايها.
 [[nodiscard]] std::u32string standard_arabic_spelling(std::u32string_view word);
+// The same into `out` (which must not hold `word`), whose buffer a loop
+// over many words can reuse.
+void standard_arabic_spelling_into(std::u32string_view word, std::u32string& out);
 
 // The loose key of a standard-spelling form: long alef and hamza left out,
 // teh marbuta as heh, each run of one letter as one. Words that differ only
 // in what the two spellings write differently share it.
 // الصلاة -> لصله; الليل and اليل -> ليل; شييا -> شي.
 [[nodiscard]] std::u32string arabic_key(std::u32string_view standard_spelling);
+// The same into `key` (which must not hold `standard_spelling`).
+void arabic_key_into(std::u32string_view standard_spelling, std::u32string& key);
 
 // A word of the Mushaf as the suggestions show it: the pause signs above it
 // left out, and whatever is neither letter nor mark cut off at both ends.

@@ -8,8 +8,14 @@
 namespace tavrilo {
 
 std::u32string to_code_points(std::string_view utf8) {
+    std::u32string out;
+    to_code_points_into(utf8, out);
+    return out;
+}
+
+void to_code_points_into(std::string_view utf8, std::u32string& out) {
     // At most one code point a byte: written in place, then cut to length.
-    std::u32string out(utf8.size(), U'\0');
+    out.resize(utf8.size());
     std::size_t length = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -27,7 +33,6 @@ std::u32string to_code_points(std::string_view utf8) {
         }
     }
     out.resize(length);
-    return out;
 }
 
 std::string to_utf8(std::u32string_view code_points) {

@@ -293,13 +293,15 @@ private:
             // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
             // مَٰلِكِ share a normal form, not a standard spelling).
             for (const WordSpelling& spelling : side.words[id].spellings) {
-                add_key(id, arabic_key(standard_arabic_spelling(
-                                to_code_points(side.surfaces[spelling.surface]))));
+                to_code_points_into(side.surfaces[spelling.surface], code_points);
+                standard_arabic_spelling_into(code_points, standard);
+                arabic_key_into(standard, key);
+                add_key(id, std::move(key)); // moved from only when new
             }
         }
     }
 
-    void add_key(WordId id, std::u32string key) {
+    void add_key(WordId id, std::u32string&& key) {
         if (key.empty()) {
             return;
         }
@@ -324,6 +326,10 @@ private:
     SideIndex& side;
     SideText kind;
     std::string normal;
+    // The buffers of the Arabic keys, reused from word to word.
+    std::u32string code_points;
+    std::u32string standard;
+    std::u32string key;
     TextIdTable raw_words;
     std::string raw_text; // the distinct runs, one after another
     std::vector<RawWord> raw_info;
