@@ -112,6 +112,7 @@ public:
         side.token_ids = TextIdTable(verse_count * 3);
         side.token_text.reserve(verse_count * 16);
         surface_table = TextIdTable(verse_count * 4);
+        side.surface_text.reserve(verse_count * 24);
         verse_starts.reserve(verse_count + 1);
         verse_starts.push_back(0);
     }
@@ -221,9 +222,8 @@ private:
         }
         if (!normal.empty()) {
             seen.word = word_for(normal);
-            seen.surface =
-                surface_for(kind == SideText::arabic ? arabic_surface(raw)
-                                                     : std::string(latin_surface(raw, normal)));
+            seen.surface = kind == SideText::arabic ? surface_for(arabic_surface(raw))
+                                                    : surface_for(latin_surface(raw, normal));
         }
         raw_info.push_back(seen);
         return id;
@@ -264,18 +264,19 @@ private:
         return id;
     }
 
-    std::uint32_t surface_for(std::string surface) {
+    std::uint32_t surface_for(std::string_view surface) {
         bool added = false;
-        const std::uint32_t id = surface_table.find_or_add(
-            surface, TextIdTable::hash_of(surface),
-            static_cast<std::uint32_t>(side.surfaces.size()), added,
-            [this](std::uint32_t known) -> std::string_view { return side.surfaces[known]; });
+        const std::uint32_t id =
+            surface_table.find_or_add(surface, TextIdTable::hash_of(surface),
+                                      static_cast<std::uint32_t>(side.surface_count()), added,
+                                      [this](std::uint32_t known) { return side.surface(known); });
         if (!added) {
             return id;
         }
         side.surface_offered.push_back(kind == SideText::arabic ||
                                        surface.find_first_of("()[]\",.;:!?") == std::string::npos);
-        side.surfaces.push_back(std::move(surface));
+        side.surface_text.append(surface);
+        side.surface_starts.push_back(static_cast<std::uint32_t>(side.surface_text.size()));
         return id;
     }
 
@@ -293,7 +294,7 @@ private:
             // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
             // مَٰلِكِ share a normal form, not a standard spelling).
             for (const WordSpelling& spelling : side.words[id].spellings) {
-                to_code_points_into(side.surfaces[spelling.surface], code_points);
+                to_code_points_into(side.surface(spelling.surface), code_points);
                 standard_arabic_spelling_into(code_points, standard);
                 arabic_key_into(standard, key);
                 add_key(id, std::move(key)); // moved from only when new

@@ -25,7 +25,7 @@ struct VersePlace {
 // A word of a verse: a run of text between whitespace, as the reader sees
 // it. Its normal form may hold several tokens: Fir'aun gives "fir aun".
 struct WordSpelling {
-    std::uint32_t surface; // into SideIndex::surfaces
+    std::uint32_t surface; // SideIndex::surface(id)
     std::uint32_t count;
 };
 
@@ -68,9 +68,10 @@ struct SideIndex {
 
     TextIdTable word_ids; // by normal form
     std::vector<IndexedWord> words;
-    FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
-    FlatLists<VerseWord> verse_words;  // per verse, in order
-    std::vector<std::string> surfaces;
+    FlatLists<VersePlace> word_places;            // per word: (verse, word position), in file order
+    FlatLists<VerseWord> verse_words;             // per verse, in order
+    std::string surface_text;                     // the distinct surfaces, one after another
+    std::vector<std::uint32_t> surface_starts{0}; // as token_starts
     // False for a surface that is no word to offer: "(doa)nya" holds a
     // bracket, which the search reads as a space.
     std::vector<bool> surface_offered;
@@ -89,6 +90,11 @@ struct SideIndex {
         return std::string_view(token_text)
             .substr(token_starts[id], token_starts[id + 1] - token_starts[id]);
     }
+    [[nodiscard]] std::string_view surface(std::uint32_t id) const {
+        return std::string_view(surface_text)
+            .substr(surface_starts[id], surface_starts[id + 1] - surface_starts[id]);
+    }
+    [[nodiscard]] std::size_t surface_count() const { return surface_starts.size() - 1; }
     // TextIdTable::NONE for a text that is no token, or no word, of this side.
     [[nodiscard]] TokenId find_token(std::string_view text) const;
     [[nodiscard]] WordId find_word(std::string_view normal_form) const;

@@ -50,7 +50,7 @@ std::string joined_text(const SideIndex& side, const std::vector<std::uint32_t>&
         if (!text.empty()) {
             text += ' ';
         }
-        text += side.surfaces[surface];
+        text += side.surface(surface);
     }
     return text;
 }

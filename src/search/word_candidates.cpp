@@ -68,7 +68,7 @@ private:
             for (const WordSpelling& spelling : word.spellings) {
                 const std::size_t distance = capped_edit_distance(
                     typed.spelling,
-                    standard_arabic_spelling(to_code_points(side.surfaces[spelling.surface])),
+                    standard_arabic_spelling(to_code_points(side.surface(spelling.surface))),
                     SPELLING_CAP);
                 if (distance < candidate.closeness.spelling ||
                     (distance == candidate.closeness.spelling && spelling.count > best_count)) {
