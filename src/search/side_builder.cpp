@@ -111,6 +111,7 @@ public:
         side.word_ids = TextIdTable(verse_count * 3);
         side.token_ids = TextIdTable(verse_count * 3);
         side.token_text.reserve(verse_count * 16);
+        side.normal_text.reserve(verse_count * 16);
         surface_table = TextIdTable(verse_count * 4);
         side.surface_text.reserve(verse_count * 24);
         verse_starts.reserve(verse_count + 1);
@@ -233,13 +234,14 @@ private:
         bool added = false;
         const WordId id = side.word_ids.find_or_add(
             normal_form, TextIdTable::hash_of(normal_form), static_cast<WordId>(side.words.size()),
-            added,
-            [this](WordId known) -> std::string_view { return side.words[known].normal_form; });
+            added, [this](WordId known) { return side.normal_form(known); });
         if (!added) {
             return id;
         }
         IndexedWord word;
-        word.normal_form = normal_form;
+        word.normal_start = static_cast<std::uint32_t>(side.normal_text.size());
+        word.normal_size = static_cast<std::uint32_t>(normal_form.size());
+        side.normal_text.append(normal_form);
         // The tokens of every word in one array, so that the walks of
         // finish() stay within a few dense arrays.
         each_raw_word(normal_form, [this](std::string_view token) {
@@ -288,7 +290,7 @@ private:
         }
         for (WordId id = 0; id < side.words.size(); ++id) {
             if (kind == SideText::translation) {
-                add_key(id, latin_key(latin_sound_form(side.words[id].normal_form)));
+                add_key(id, latin_key(latin_sound_form(side.normal_form(id))));
                 continue;
             }
             // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and

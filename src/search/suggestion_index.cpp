@@ -12,10 +12,9 @@ TokenId SideIndex::find_token(std::string_view text) const {
                           [this](TokenId known) { return token(known); });
 }
 
-WordId SideIndex::find_word(std::string_view normal_form) const {
-    return word_ids.find(
-        normal_form, TextIdTable::hash_of(normal_form),
-        [this](WordId known) -> std::string_view { return words[known].normal_form; });
+WordId SideIndex::find_word(std::string_view text) const {
+    return word_ids.find(text, TextIdTable::hash_of(text),
+                         [this](WordId known) -> std::string_view { return normal_form(known); });
 }
 
 const std::vector<WordId>* SideIndex::find_key(const std::u32string& key) const {

@@ -30,7 +30,10 @@ struct WordSpelling {
 };
 
 struct IndexedWord {
-    std::string normal_form;             // tokens joined by one space, marks ignored
+    // Its normal form, in SideIndex::normal_text: tokens joined by one
+    // space, marks ignored.
+    std::uint32_t normal_start = 0;
+    std::uint32_t normal_size = 0;
     std::vector<WordSpelling> spellings; // every distinct surface, in order of first use
     std::uint32_t occurrences = 0;
 };
@@ -68,6 +71,7 @@ struct SideIndex {
 
     TextIdTable word_ids; // by normal form
     std::vector<IndexedWord> words;
+    std::string normal_text;                      // the words' normal forms, one after another
     FlatLists<VersePlace> word_places;            // per word: (verse, word position), in file order
     FlatLists<VerseWord> verse_words;             // per verse, in order
     std::string surface_text;                     // the distinct surfaces, one after another
@@ -89,6 +93,9 @@ struct SideIndex {
     [[nodiscard]] std::string_view token(TokenId id) const {
         return std::string_view(token_text)
             .substr(token_starts[id], token_starts[id + 1] - token_starts[id]);
+    }
+    [[nodiscard]] std::string_view normal_form(WordId id) const {
+        return std::string_view(normal_text).substr(words[id].normal_start, words[id].normal_size);
     }
     [[nodiscard]] std::string_view surface(std::uint32_t id) const {
         return std::string_view(surface_text)

@@ -61,7 +61,7 @@ private:
         WordCandidate candidate{id,
                                 {key_distance, 0, SPELLING_CAP + 1},
                                 word.spellings.front().surface,
-                                word.normal_form == typed.normal_form};
+                                side.normal_form(id) == typed.normal_form};
         if (script == SuggestionScript::arabic) {
             // The closest spelling; of equally close ones, the most frequent.
             std::uint32_t best_count = 0;
@@ -78,7 +78,7 @@ private:
                 }
             }
         } else {
-            const std::u32string sound = latin_sound_form(word.normal_form);
+            const std::u32string sound = latin_sound_form(side.normal_form(id));
             candidate.closeness.spelling =
                 capped_edit_distance(typed.spelling, sound, SPELLING_CAP);
             candidate.closeness.consonants = capped_edit_distance(
@@ -163,7 +163,7 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
         if (const auto found = side.words_by_consonants.find(typed.consonants);
             found != side.words_by_consonants.end()) {
             for (const WordId id : found->second) {
-                const std::u32string key = latin_key(latin_sound_form(side.words[id].normal_form));
+                const std::u32string key = latin_key(latin_sound_form(side.normal_form(id)));
                 set.add(id, capped_edit_distance(typed.key, key, SPELLING_CAP));
             }
         }
