@@ -284,9 +284,9 @@ private:
 
     void add_keys() {
         // About one key a word: no rehashing while they go in.
-        side.words_by_key.reserve(side.words.size());
+        side.words_by_key = KeyLists(side.words.size());
         if (kind == SideText::translation) {
-            side.words_by_consonants.reserve(side.words.size());
+            side.words_by_consonants = KeyLists(side.words.size());
         }
         for (WordId id = 0; id < side.words.size(); ++id) {
             if (kind == SideText::translation) {
@@ -299,30 +299,29 @@ private:
                 to_code_points_into(side.surface(spelling.surface), code_points);
                 standard_arabic_spelling_into(code_points, standard);
                 arabic_key_into(standard, key);
-                add_key(id, std::move(key)); // moved from only when new
+                add_key(id, key);
             }
         }
+        side.words_by_key.finish();
+        side.words_by_consonants.finish();
     }
 
-    void add_key(WordId id, std::u32string&& key) {
+    // Another spelling of the same word with the same key lists it once.
+    void add_key(WordId id, std::u32string_view key) {
         if (key.empty()) {
             return;
         }
-        const auto [entry, added] = side.words_by_key.try_emplace(std::move(key));
-        std::vector<WordId>& bucket = entry->second;
+        bool added = false;
+        const std::uint32_t key_id = side.words_by_key.add(key, id, added);
         if (added) {
-            const std::size_t length = entry->first.size();
+            const std::size_t length = key.size();
             if (side.keys_by_length.size() <= length) {
                 side.keys_by_length.resize(length + 1);
             }
-            side.keys_by_length[length].push_back({&entry->first, letter_classes(entry->first)});
+            side.keys_by_length[length].push_back({key_id, letter_classes(key)});
         }
-        if (!bucket.empty() && bucket.back() == id) {
-            return; // another spelling with the same key
-        }
-        bucket.push_back(id);
         if (kind == SideText::translation) {
-            side.words_by_consonants[latin_consonants(entry->first)].push_back(id);
+            side.words_by_consonants.add(latin_consonants(key), id, added);
         }
     }
 

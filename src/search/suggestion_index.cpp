@@ -17,11 +17,6 @@ WordId SideIndex::find_word(std::string_view text) const {
                          [this](WordId known) -> std::string_view { return normal_form(known); });
 }
 
-const std::vector<WordId>* SideIndex::find_key(const std::u32string& key) const {
-    const auto found = words_by_key.find(key);
-    return found == words_by_key.end() ? nullptr : &found->second;
-}
-
 SuggestionIndex::SuggestionIndex(SharedRecords records)
     : records_(records ? std::move(records) : std::make_shared<const RecordList>()) {
     const RecordList& list = *records_;

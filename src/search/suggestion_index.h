@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/key_lists.h"
 #include "search/text_id_table.h"
 #include "verse_data/aya_record.h"
 
@@ -7,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavrilo {
@@ -55,8 +55,6 @@ template <class Item> struct FlatLists {
     [[nodiscard]] std::size_t size() const { return starts.size() - 1; }
 };
 
-template <class Value> using KeyMap = std::unordered_map<std::u32string, Value>;
-
 // One side of the loaded verses (the Arabic texts or the translations), in
 // the search's normal form with marks ignored: tokens with their places for
 // counting, and the distinct words with their spellings and keys for finding
@@ -82,13 +80,13 @@ struct SideIndex {
 
     // Words by their loose key, and the keys by length for the typo search.
     struct ListedKey {
-        const std::u32string* key; // the key in words_by_key, whose nodes stay put
-        std::uint64_t letters;     // letter_classes(*key)
+        std::uint32_t key;     // its id in words_by_key
+        std::uint64_t letters; // letter_classes of the key
     };
-    KeyMap<std::vector<WordId>> words_by_key;
+    KeyLists words_by_key;
     std::vector<std::vector<ListedKey>> keys_by_length;
     // Latin words by their consonants; empty for the Arabic side.
-    KeyMap<std::vector<WordId>> words_by_consonants;
+    KeyLists words_by_consonants;
 
     [[nodiscard]] std::string_view token(TokenId id) const {
         return std::string_view(token_text)
@@ -105,7 +103,6 @@ struct SideIndex {
     // TextIdTable::NONE for a text that is no token, or no word, of this side.
     [[nodiscard]] TokenId find_token(std::string_view text) const;
     [[nodiscard]] WordId find_word(std::string_view normal_form) const;
-    [[nodiscard]] const std::vector<WordId>* find_key(const std::u32string& key) const;
 };
 
 // A sura name of the loaded file and the keys a typed name is compared with.

@@ -129,10 +129,8 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
     if (typed.key.empty() || typed.spelling.size() > EDIT_DISTANCE_MAX_LENGTH) {
         return set.take(limit);
     }
-    if (const std::vector<WordId>* same_key = side.find_key(typed.key)) {
-        for (const WordId id : *same_key) {
-            set.add(id, 0);
-        }
+    for (const WordId id : side.words_by_key.find(typed.key)) {
+        set.add(id, 0);
     }
     // Slips of the keyboard: keys one or two edits away, among the keys of
     // about the same length.
@@ -147,10 +145,10 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
                 if (!may_be_within(letters, listed.letters, cap)) {
                     continue;
                 }
-                const std::u32string& key = *listed.key;
+                const std::u32string_view key = side.words_by_key.key(listed.key);
                 const std::size_t distance = capped_edit_distance(typed.key, key, cap);
                 if (distance > 0 && distance <= cap) {
-                    for (const WordId id : *side.find_key(key)) {
+                    for (const WordId id : side.words_by_key.words(listed.key)) {
                         set.add(id, distance);
                     }
                 }
@@ -160,12 +158,9 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
     // Vowels written differently in more places than a slip allows
     // (rizki, rezeki): the same consonants, in words with three or more.
     if (script == SuggestionScript::latin && typed.consonants.size() >= 3) {
-        if (const auto found = side.words_by_consonants.find(typed.consonants);
-            found != side.words_by_consonants.end()) {
-            for (const WordId id : found->second) {
-                const std::u32string key = latin_key(latin_sound_form(side.normal_form(id)));
-                set.add(id, capped_edit_distance(typed.key, key, SPELLING_CAP));
-            }
+        for (const WordId id : side.words_by_consonants.find(typed.consonants)) {
+            const std::u32string key = latin_key(latin_sound_form(side.normal_form(id)));
+            set.add(id, capped_edit_distance(typed.key, key, SPELLING_CAP));
         }
     }
     return set.take(limit);
