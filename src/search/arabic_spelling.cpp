@@ -1,5 +1,6 @@
 #include "search/arabic_spelling.h"
 
+#include "base/utf8_reading.h"
 #include "search/code_points.h"
 #include "search/spelling_rules.h"
 
@@ -204,9 +205,35 @@ bool has_pause_sign(std::string_view word) {
     return false;
 }
 
+// The last code point of `word` when its last character is ASCII or a
+// well-formed two-byte one (a byte C2 to DF starts a character however the
+// bytes before it read); 0 when only a full reading can tell.
+char32_t plain_last_code_point(std::string_view word) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+    const std::size_t size = word.size();
+    if (bytes[size - 1] < 0x80) {
+        return bytes[size - 1];
+    }
+    if (size >= 2 && bytes[size - 2] >= 0xC2 && bytes[size - 2] <= 0xDF &&
+        (bytes[size - 1] & 0xC0) == 0x80) {
+        return static_cast<char32_t>(((bytes[size - 2] & 0x1Fu) << 6) | (bytes[size - 1] & 0x3Fu));
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string arabic_surface(std::string_view raw_word) {
+    // The usual word has nothing to leave out, which its first and last
+    // characters tell without reading the rest.
+    if (!raw_word.empty() && !has_pause_sign(raw_word)) {
+        std::size_t pos = 0;
+        const char32_t first = detail::next_code_point(raw_word, pos);
+        const char32_t last = plain_last_code_point(raw_word);
+        if (last != 0 && is_alphanumeric(first) && (is_alphanumeric(last) || is_mark(last))) {
+            return std::string(raw_word);
+        }
+    }
     std::u32string word = to_code_points(raw_word);
     if (!word.empty() && !has_pause_sign(raw_word) && is_alphanumeric(word.front()) &&
         (is_alphanumeric(word.back()) || is_mark(word.back()))) {
