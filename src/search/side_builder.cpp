@@ -133,21 +133,7 @@ public:
 
     // Second pass: the lists by verse, word and token.
     void finish() {
-        for (const RawWord& raw : raw_info) {
-            if (raw.word == NO_WORD) {
-                continue;
-            }
-            IndexedWord& word = side.words[raw.word];
-            word.occurrences += raw.count;
-            auto spelling =
-                std::find_if(word.spellings.begin(), word.spellings.end(),
-                             [&](const WordSpelling& s) { return s.surface == raw.surface; });
-            if (spelling == word.spellings.end()) {
-                word.spellings.push_back({raw.surface, raw.count});
-            } else {
-                spelling->count += raw.count;
-            }
-        }
+        add_spellings();
         const std::size_t verses = verse_starts.size() - 1;
         side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
         side.verse_words.items.resize(verse_raw.size());
@@ -282,6 +268,46 @@ private:
         return id;
     }
 
+    // Each word's spellings gathered in a stretch as long as its runs of
+    // text, then packed into one array.
+    void add_spellings() {
+        std::vector<std::uint32_t> stretch_starts(side.words.size() + 1, 0);
+        for (const RawWord& raw : raw_info) {
+            if (raw.word != NO_WORD) {
+                ++stretch_starts[raw.word + 1];
+            }
+        }
+        for (std::size_t i = 1; i < stretch_starts.size(); ++i) {
+            stretch_starts[i] += stretch_starts[i - 1];
+        }
+        std::vector<WordSpelling> stretches(stretch_starts.back());
+        std::vector<std::uint32_t> sizes(side.words.size(), 0);
+        for (const RawWord& raw : raw_info) {
+            if (raw.word == NO_WORD) {
+                continue;
+            }
+            side.words[raw.word].occurrences += raw.count;
+            WordSpelling* const begin = stretches.data() + stretch_starts[raw.word];
+            WordSpelling* const end = begin + sizes[raw.word];
+            WordSpelling* const spelling = std::find_if(
+                begin, end, [&](const WordSpelling& s) { return s.surface == raw.surface; });
+            if (spelling == end) {
+                *end = {raw.surface, raw.count};
+                ++sizes[raw.word];
+            } else {
+                spelling->count += raw.count;
+            }
+        }
+        FlatLists<WordSpelling>& spellings = side.word_spellings;
+        spellings.starts.assign(side.words.size() + 1, 0);
+        spellings.items.clear();
+        for (WordId word = 0; word < side.words.size(); ++word) {
+            const auto* begin = stretches.data() + stretch_starts[word];
+            spellings.items.insert(spellings.items.end(), begin, begin + sizes[word]);
+            spellings.starts[word + 1] = static_cast<std::uint32_t>(spellings.items.size());
+        }
+    }
+
     void add_keys() {
         // About one key a word: no rehashing while they go in.
         side.words_by_key = KeyLists(side.words.size());
@@ -295,7 +321,7 @@ private:
             }
             // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
             // مَٰلِكِ share a normal form, not a standard spelling).
-            for (const WordSpelling& spelling : side.words[id].spellings) {
+            for (const WordSpelling& spelling : side.word_spellings[id]) {
                 to_code_points_into(side.surface(spelling.surface), code_points);
                 standard_arabic_spelling_into(code_points, standard);
                 arabic_key_into(standard, key);

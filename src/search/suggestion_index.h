@@ -34,7 +34,6 @@ struct IndexedWord {
     // space, marks ignored.
     std::uint32_t normal_start = 0;
     std::uint32_t normal_size = 0;
-    std::vector<WordSpelling> spellings; // every distinct surface, in order of first use
     std::uint32_t occurrences = 0;
 };
 
@@ -69,10 +68,12 @@ struct SideIndex {
 
     TextIdTable word_ids; // by normal form
     std::vector<IndexedWord> words;
-    std::string normal_text;                      // the words' normal forms, one after another
-    FlatLists<VersePlace> word_places;            // per word: (verse, word position), in file order
-    FlatLists<VerseWord> verse_words;             // per verse, in order
-    std::string surface_text;                     // the distinct surfaces, one after another
+    FlatLists<WordSpelling>
+        word_spellings;                // per word: every distinct surface, in order of first use
+    std::string normal_text;           // the words' normal forms, one after another
+    FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
+    FlatLists<VerseWord> verse_words;  // per verse, in order
+    std::string surface_text;          // the distinct surfaces, one after another
     std::vector<std::uint32_t> surface_starts{0}; // as token_starts
     // False for a surface that is no word to offer: "(doa)nya" holds a
     // bracket, which the search reads as a space.

@@ -57,15 +57,14 @@ public:
 
 private:
     WordCandidate measure(WordId id, std::size_t key_distance) const {
-        const IndexedWord& word = side.words[id];
         WordCandidate candidate{id,
                                 {key_distance, 0, SPELLING_CAP + 1},
-                                word.spellings.front().surface,
+                                side.word_spellings[id].front().surface,
                                 side.normal_form(id) == typed.normal_form};
         if (script == SuggestionScript::arabic) {
             // The closest spelling; of equally close ones, the most frequent.
             std::uint32_t best_count = 0;
-            for (const WordSpelling& spelling : word.spellings) {
+            for (const WordSpelling& spelling : side.word_spellings[id]) {
                 const std::size_t distance = capped_edit_distance(
                     typed.spelling,
                     standard_arabic_spelling(to_code_points(side.surface(spelling.surface))),
@@ -84,7 +83,7 @@ private:
             candidate.closeness.consonants = capped_edit_distance(
                 typed.consonants, latin_consonants(latin_key(sound)), SPELLING_CAP);
             std::uint32_t best_count = 0;
-            for (const WordSpelling& spelling : word.spellings) {
+            for (const WordSpelling& spelling : side.word_spellings[id]) {
                 if (side.surface_offered[spelling.surface] && spelling.count > best_count) {
                     candidate.surface = spelling.surface;
                     best_count = spelling.count;
