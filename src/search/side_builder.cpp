@@ -10,24 +10,44 @@
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace tavrilo {
 
 namespace {
 
-// Whether the character at `pos` is whitespace, as split_tokens reads it;
-// moves `pos` past it. ASCII and the two-byte letters are read here.
-inline bool whitespace_at(std::string_view text, std::size_t& pos) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    if (bytes[pos] < 0x80) {
-        const unsigned char c = bytes[pos++];
-        return c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F);
+// How a byte of UTF-8 bears on finding whitespace. Only the ASCII
+// whitespace and the lead bytes of U+0085, U+00A0, U+1680 and U+2000 to
+// U+3000 can start one; any other byte, malformed or not, belongs to a word,
+// since a UTF-8 reader never reads it together with one of those bytes.
+enum ByteKind : std::uint8_t { WORD_BYTE, ASCII_SPACE, MAY_START_SPACE };
+
+constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (unsigned c = 0; c < 0x80; ++c) {
+        if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) {
+            kinds[c] = ASCII_SPACE;
+        }
     }
-    if (bytes[pos] >= 0xC3 && bytes[pos] <= 0xDF && pos + 1 < text.size() &&
-        (bytes[pos + 1] & 0xC0) == 0x80) {
-        // U+00C0 to U+07FF, the Arabic letters among them: no whitespace.
-        pos += 2;
+    for (const unsigned lead : {0xC2u, 0xE1u, 0xE2u, 0xE3u}) {
+        kinds[lead] = MAY_START_SPACE;
+    }
+    return kinds;
+}();
+
+// Whether the character at `pos` is whitespace, as split_tokens reads it;
+// moves `pos` past it.
+inline bool whitespace_at(std::string_view text, std::size_t& pos) {
+    switch (BYTE_KINDS[static_cast<unsigned char>(text[pos])]) {
+    case WORD_BYTE:
+        ++pos;
         return false;
+    case ASCII_SPACE:
+        ++pos;
+        return true;
+    case MAY_START_SPACE:
+        break;
     }
     return is_whitespace(detail::next_code_point(text, pos));
 }
@@ -35,6 +55,7 @@ inline bool whitespace_at(std::string_view text, std::size_t& pos) {
 // Calls `visit` for each run of text between whitespace, as split_tokens
 // cuts it.
 template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = pos;
@@ -42,7 +63,15 @@ template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
             continue;
         }
         std::size_t end = pos; // past the last character of the run so far
-        while (pos < text.size() && !whitespace_at(text, pos)) {
+        while (pos < text.size()) {
+            // Most of a word is bytes that cannot start whitespace.
+            while (pos < text.size() && BYTE_KINDS[bytes[pos]] == WORD_BYTE) {
+                ++pos;
+            }
+            end = pos;
+            if (pos == text.size() || whitespace_at(text, pos)) {
+                break;
+            }
             end = pos;
         }
         visit(text.substr(start, end - start));

@@ -1,8 +1,10 @@
 // The suggestion index on small record lists: its counts against the search
 // itself, and suggestions that follow the records they were built from.
+#include "base/whitespace.h"
 #include "search/suggestions.h"
 #include "search/whole_word_count.h"
 #include "searched_count.h"
+#include "text_matching/normal_forms.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,6 +30,11 @@ SharedRecords sample() {
         verse(1, 2, "وَأَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ ۚ salat", "Fir'aun dan Rasul Allah, a a a"),
         verse(2, 1, "ٱلصَّلَوٰةَ ٱلصَّلَوٰةَ بِهِۦ", "salat salat, Fir'aun (Fir'aun) dan Rasul; Allah"),
         verse(2, 2, "بِهِ لَهُۥ", "a a kisas, Luṭ dan Lut"),
+        // Whitespace beyond ASCII, a dash whose first byte could start one,
+        // and malformed UTF-8 next to spaces.
+        verse(2, 3, "بِهِۦ\u2003لَهُۥ\u00A0بِهِ\u3000\xE2\x80 بِهِ\xD8",
+              "salat\u00A0salat\u2014salat\xE2\x80 salat \xC2"
+              "a\u2028Allah\u2029\xF0\x9F"),
     });
 }
 
@@ -35,9 +42,9 @@ TEST(SuggestionIndex, CountsAsTheSearchDoes) {
     const SharedRecords records = sample();
     const SuggestionIndex index(records);
     const std::string_view texts[] = {
-        "ٱلصَّلَوٰةَ", "الصلوة",  "أَقِيمُواْ ٱلصَّلَوٰةَ", "salat",       "Salat", "a a",
-        "a",      "Fir'aun", "fir aun",       "Rasul Allah", "bihi",  "بِهِۦ",
-        "",       "?!",      "الصلوة salat"};
+        "ٱلصَّلَوٰةَ", "الصلوة",  "أَقِيمُواْ ٱلصَّلَوٰةَ", "salat",       "Salat",  "a a",
+        "a",      "Fir'aun", "fir aun",       "Rasul Allah", "bihi",   "بِهِۦ",
+        "",       "?!",      "الصلوة salat",  "salat salat", "لَهُۥ بِهِ", "Allah"};
     for (const SearchSides sides :
          {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
         for (const std::optional<std::int64_t> sura :
@@ -51,6 +58,26 @@ TEST(SuggestionIndex, CountsAsTheSearchDoes) {
                 EXPECT_EQ(counted.occurrences, expected.occurrences);
             }
         }
+    }
+}
+
+// Every run of text between whitespace that has letters is one word of the
+// index, whatever the whitespace and however malformed the text around it.
+TEST(SuggestionIndex, CutsWordsWhereTheSearchCutsThem) {
+    const SharedRecords records = sample();
+    const SuggestionIndex index(records);
+    for (std::size_t verse = 0; verse < records->size(); ++verse) {
+        const AyaRecord& record = (*records)[verse];
+        std::size_t arabic = 0;
+        for (const std::string_view raw : split_tokens(record.arabic)) {
+            arabic += normalize_arabic(raw, true).empty() ? 0 : 1;
+        }
+        std::size_t translation = 0;
+        for (const std::string_view raw : split_tokens(record.translation)) {
+            translation += normalize_indonesian(raw).empty() ? 0 : 1;
+        }
+        EXPECT_EQ(index.arabic().verse_words[verse].size(), arabic) << verse;
+        EXPECT_EQ(index.indonesian().verse_words[verse].size(), translation) << verse;
     }
 }
 
