@@ -1,6 +1,7 @@
 // The suggestions over the bundled file: building their index once per
 // load, and one suggestion for queries of one and of three words.
 #include "bench_corpus.h"
+#include "search/suggestion_index_in_background.h"
 #include "search/suggestions.h"
 #include "verse_data/quran_xml.h"
 
@@ -15,6 +16,29 @@ namespace {
 void BM_LoadQuranXml(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(load_quran_xml(TAVRILO_BENCH_DATA_FILE).size());
+    }
+}
+
+// What the window waits for at a load: the verses read and the index
+// started on its worker (whose finishing is left out of the time).
+void BM_LoadStartingSuggestionIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        auto records = std::make_shared<const RecordList>(load_quran_xml(TAVRILO_BENCH_DATA_FILE));
+        SuggestionIndexInBackground index(std::move(records));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(index.get().arabic().words.size());
+        index = SuggestionIndexInBackground();
+        state.ResumeTiming();
+    }
+}
+
+// From the start of a load until a suggestion can be answered: what
+// tavrilo-search --suggest waits for before it can look anything up.
+void BM_LoadThenSuggestionIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        auto records = std::make_shared<const RecordList>(load_quran_xml(TAVRILO_BENCH_DATA_FILE));
+        const SuggestionIndex index(std::move(records));
+        benchmark::DoNotOptimize(index.arabic().words.size());
     }
 }
 
@@ -56,7 +80,10 @@ void BM_Suggest(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LoadQuranXml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildSuggestionIndex)->Unit(benchmark::kMillisecond);
+// Real time: the index is built on two threads.
+BENCHMARK(BM_LoadStartingSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadThenSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Suggest)->ArgName("query")->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 } // namespace tavrilo::bench

@@ -3,6 +3,9 @@
 #include "search/side_builder.h"
 #include "search/sura_names.h"
 
+#include <functional>
+#include <future>
+#include <system_error>
 #include <unordered_set>
 
 namespace tavrilo {
@@ -20,9 +23,20 @@ WordId SideIndex::find_word(std::string_view text) const {
 SuggestionIndex::SuggestionIndex(SharedRecords records)
     : records_(records ? std::move(records) : std::make_shared<const RecordList>()) {
     const RecordList& list = *records_;
-    // One side after the other: each builder's tables stay warm in the cache.
+    // The two sides share nothing but the records: the translation's is
+    // built on a second thread while this one builds the Arabic side. Where
+    // no thread can be had, the sides are built one after the other.
+    std::future<void> translation;
+    try {
+        translation = std::async(std::launch::async, build_side, std::ref(indonesian_),
+                                 SideText::translation, std::cref(list));
+    } catch (const std::system_error&) {
+        build_side(indonesian_, SideText::translation, list);
+    }
     build_side(arabic_, SideText::arabic, list);
-    build_side(indonesian_, SideText::translation, list);
+    if (translation.valid()) {
+        translation.get();
+    }
     // One entry per sura name: a file may give one index two names.
     std::unordered_set<std::string> seen_names;
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 namespace tavrilo {
 
 const SuggestionIndex& TavriloApp::_suggestion_index() {
-    if (!suggestion_index || suggestion_index->records() != records) {
-        suggestion_index = std::make_unique<const SuggestionIndex>(records);
+    if (!suggestion_index.is_for(records)) {
+        suggestion_index = SuggestionIndexInBackground(records);
     }
-    return *suggestion_index;
+    return suggestion_index.get();
 }
 
 void TavriloApp::_fill_suggestions(const SuggestionRequest& request) {

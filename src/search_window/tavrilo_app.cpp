@@ -82,8 +82,9 @@ void TavriloApp::_load_path(const QString& path) {
         return;
     }
     records = std::make_shared<const RecordList>(std::move(loaded));
-    // The suggestions follow the new file; their index is built when first needed.
-    suggestion_index.reset();
+    // The suggestions follow the new file. Their index is built meanwhile on
+    // a worker, so the window is ready as soon as the verses are read.
+    suggestion_index = SuggestionIndexInBackground(records);
     _clear_suggestions();
 
     QStringList entries{SURA_ALL.toString()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/suggestion_index_in_background.h"
 #include "search/suggestions.h"
 #include "search/text_spans.h"
 #include "search_window/hits_search.h"
@@ -65,7 +66,8 @@ public:
     void _clear_suggestions();
     void activate_suggestion(int position);
     void _show_verse(std::size_t record);
-    // Built at the first suggestion after a load, from that load's records.
+    // The index of the loaded records: started by the load on a worker
+    // thread, waited for here only if it is not yet done.
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
 
     // The verses of the file loaded last, never null; an empty list at start.
@@ -96,7 +98,7 @@ public:
 
 private:
     std::unique_ptr<UserDialogs> dialogs;
-    std::unique_ptr<const SuggestionIndex> suggestion_index;
+    SuggestionIndexInBackground suggestion_index;
     // Context of every connection from a child widget to the window. The
     // members go before the child widgets do, so no signal of a dying child
     // can reach a member that is already gone.

@@ -1,6 +1,7 @@
 // The suggestion index on small record lists: its counts against the search
 // itself, and suggestions that follow the records they were built from.
 #include "base/whitespace.h"
+#include "search/suggestion_index_in_background.h"
 #include "search/suggestions.h"
 #include "search/whole_word_count.h"
 #include "searched_count.h"
@@ -110,6 +111,20 @@ TEST(SuggestionIndex, FollowsTheRecordsItWasBuiltFrom) {
     const auto in_first = suggest(first, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
     ASSERT_EQ(in_first.size(), 1U);
     EXPECT_EQ(in_first.front().record, 2U);
+}
+
+TEST(SuggestionIndexInBackground, IsTheIndexOfTheRecordsItWasStartedWith) {
+    const SharedRecords records = sample();
+    const SuggestionIndexInBackground none;
+    EXPECT_FALSE(none.is_for(records));
+    SuggestionIndexInBackground building(records);
+    EXPECT_TRUE(building.is_for(records));
+    EXPECT_FALSE(building.is_for(sample()));
+    EXPECT_EQ(building.get().records(), records);
+    EXPECT_EQ(first_text(building.get(), "الصلاة"), "ٱلصَّلَوٰةَ");
+    // Replaced while its worker may still be at work.
+    building = SuggestionIndexInBackground(sample());
+    EXPECT_EQ(first_text(building.get(), "Firaun"), "Fir'aun");
 }
 
 TEST(SuggestionIndex, AnEmptyRecordListSuggestsNothing) {
