@@ -5,6 +5,7 @@
 #include "search/spelling_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unicode/uchar.h>
 #include <vector>
 
@@ -16,9 +17,13 @@ namespace rules = spelling_rules;
 using rules::Vowel;
 
 bool is_mark(char32_t c) {
-    // The Arabic letters, the bulk of the text, without asking ICU.
+    // The Arabic letters, the bulk of the text, and the vowel marks on
+    // them, all without asking ICU.
     if (c >= 0x0621 && c <= 0x064A) {
         return false;
+    }
+    if ((c >= 0x064B && c <= 0x065F) || c == 0x0670) {
+        return true;
     }
     return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
@@ -30,25 +35,45 @@ bool is_alphanumeric(char32_t c) {
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
 
-// A letter with the marks written on it.
+// The marks the spelling rules ask about, a bit each.
+enum MarkBit : std::uint8_t {
+    HAMZA_ABOVE_BIT = 1,
+    DAGGER_ALEF_BIT = 2,
+    SMALL_HIGH_YEH_BIT = 4,
+    SHADDA_BIT = 8,
+};
+
+std::uint8_t mark_bit(char32_t mark) {
+    switch (mark) {
+    case rules::HAMZA_ABOVE:
+        return HAMZA_ABOVE_BIT;
+    case rules::DAGGER_ALEF:
+        return DAGGER_ALEF_BIT;
+    case rules::SMALL_HIGH_YEH:
+        return SMALL_HIGH_YEH_BIT;
+    case rules::SHADDA:
+        return SHADDA_BIT;
+    default:
+        return 0;
+    }
+}
+
+Vowel vowel_of(char32_t mark) {
+    for (const rules::VowelMark& entry : rules::VOWEL_MARKS) {
+        if (entry.mark == mark) {
+            return entry.vowel;
+        }
+    }
+    return Vowel::none;
+}
+
+// A letter with what the rules read of the marks written on it, read once.
 struct Cluster {
     char32_t base = 0;
-    std::u32string_view marks;
+    Vowel vowel = Vowel::none; // the first short vowel among its marks
+    std::uint8_t marks = 0;    // MarkBit
 
-    [[nodiscard]] bool has(char32_t mark) const {
-        return marks.find(mark) != std::u32string_view::npos;
-    }
-
-    [[nodiscard]] Vowel vowel() const {
-        for (const char32_t mark : marks) {
-            for (const rules::VowelMark& entry : rules::VOWEL_MARKS) {
-                if (entry.mark == mark) {
-                    return entry.vowel;
-                }
-            }
-        }
-        return Vowel::none;
-    }
+    [[nodiscard]] bool has(MarkBit mark) const { return (marks & mark) != 0; }
 };
 
 void clusters_of(std::u32string_view word, std::vector<Cluster>& clusters) {
@@ -56,14 +81,18 @@ void clusters_of(std::u32string_view word, std::vector<Cluster>& clusters) {
     clusters.reserve(word.size()); // at most one a code point: one allocation
     std::size_t i = 0;
     while (i < word.size()) {
-        const std::size_t start = i++;
+        Cluster cluster{word[i++]};
+        const bool loose_marks = is_mark(cluster.base); // marks with no letter under them
         while (i < word.size() && is_mark(word[i])) {
+            if (cluster.vowel == Vowel::none) {
+                cluster.vowel = vowel_of(word[i]);
+            }
+            cluster.marks |= mark_bit(word[i]);
             ++i;
         }
-        if (is_mark(word[start])) {
-            continue; // marks with no letter under them
+        if (!loose_marks) {
+            clusters.push_back(cluster);
         }
-        clusters.push_back({word[start], word.substr(start + 1, i - start - 1)});
     }
 }
 
@@ -103,7 +132,7 @@ std::u32string standard_arabic_spelling(std::u32string_view word) {
 
 void standard_arabic_spelling_into(std::u32string_view word, std::u32string& out) {
     // The index spells every word of the Mushaf: one buffer of clusters
-    // for all of them. The clusters point into `word`, so none outlive it.
+    // for all of them.
     thread_local std::vector<Cluster> clusters;
     clusters_of(word, clusters);
     out.clear();
@@ -117,17 +146,17 @@ void standard_arabic_spelling_into(std::u32string_view word, std::u32string& out
         const Cluster& cluster = clusters[i];
         const bool first = i == 0;
         const bool last = i + 1 == clusters.size();
-        const Vowel before = first ? Vowel::none : clusters[i - 1].vowel();
+        const Vowel before = first ? Vowel::none : clusters[i - 1].vowel;
         if (cluster.base == rules::TATWEEL) {
             // The Mushaf hangs a hamza, a dagger alef or a small yeh on a
             // tatweel where standard spelling writes a letter.
-            if (cluster.has(rules::HAMZA_ABOVE)) {
-                put(hamza_seat(cluster.vowel(), before, out.empty() ? 0 : out.back()));
+            if (cluster.has(HAMZA_ABOVE_BIT)) {
+                put(hamza_seat(cluster.vowel, before, out.empty() ? 0 : out.back()));
             }
-            if (cluster.has(rules::DAGGER_ALEF)) {
+            if (cluster.has(DAGGER_ALEF_BIT)) {
                 put(rules::ALEF);
             }
-            if (cluster.has(rules::SMALL_HIGH_YEH)) {
+            if (cluster.has(SMALL_HIGH_YEH_BIT)) {
                 put(rules::YEH);
             }
             continue;
@@ -141,17 +170,17 @@ void standard_arabic_spelling_into(std::u32string_view word, std::u32string& out
                 put(rules::ALEF);
             } else if (last) {
                 put(rules::HAMZA);
-            } else if (cluster.vowel() == Vowel::i) {
+            } else if (cluster.vowel == Vowel::i) {
                 put(rules::YEH);
-            } else if (cluster.vowel() == Vowel::u) {
+            } else if (cluster.vowel == Vowel::u) {
                 put(rules::WAW);
             } else {
                 put(rules::HAMZA);
             }
             continue;
         }
-        if (cluster.has(rules::DAGGER_ALEF) && is_long_vowel_seat(cluster.base) &&
-            cluster.vowel() == Vowel::none && !cluster.has(rules::SHADDA)) {
+        if (cluster.has(DAGGER_ALEF_BIT) && is_long_vowel_seat(cluster.base) &&
+            cluster.vowel == Vowel::none && !cluster.has(SHADDA_BIT)) {
             // A waw or yeh with no vowel of its own only carries the long a:
             // ٱلصَّلَوٰةَ is الصلاة. At the end of a word standard spelling
             // keeps the alef maksura: عَلَىٰ is على.
@@ -159,10 +188,10 @@ void standard_arabic_spelling_into(std::u32string_view word, std::u32string& out
             continue;
         }
         put(standard_letter(cluster.base));
-        if (cluster.has(rules::DAGGER_ALEF)) {
+        if (cluster.has(DAGGER_ALEF_BIT)) {
             put(rules::ALEF);
         }
-        if (cluster.has(rules::SMALL_HIGH_YEH)) {
+        if (cluster.has(SMALL_HIGH_YEH_BIT)) {
             put(rules::YEH);
         }
     }
@@ -224,6 +253,11 @@ char32_t plain_last_code_point(std::string_view word) {
 } // namespace
 
 std::string arabic_surface(std::string_view raw_word) {
+    std::string buffer;
+    return std::string(arabic_surface(raw_word, buffer));
+}
+
+std::string_view arabic_surface(std::string_view raw_word, std::string& buffer) {
     // The usual word has nothing to leave out, which its first and last
     // characters tell without reading the rest.
     if (!raw_word.empty() && !has_pause_sign(raw_word)) {
@@ -231,13 +265,13 @@ std::string arabic_surface(std::string_view raw_word) {
         const char32_t first = detail::next_code_point(raw_word, pos);
         const char32_t last = plain_last_code_point(raw_word);
         if (last != 0 && is_alphanumeric(first) && (is_alphanumeric(last) || is_mark(last))) {
-            return std::string(raw_word);
+            return raw_word;
         }
     }
     std::u32string word = to_code_points(raw_word);
     if (!word.empty() && !has_pause_sign(raw_word) && is_alphanumeric(word.front()) &&
         (is_alphanumeric(word.back()) || is_mark(word.back()))) {
-        return std::string(raw_word); // the usual word: nothing to leave out
+        return raw_word; // the usual word: nothing to leave out
     }
     std::erase_if(word, [](char32_t c) {
         return std::find(rules::PAUSE_SIGNS.begin(), rules::PAUSE_SIGNS.end(), c) !=
@@ -251,7 +285,8 @@ std::string arabic_surface(std::string_view raw_word) {
     while (end > begin && !is_alphanumeric(word[end - 1]) && !is_mark(word[end - 1])) {
         --end;
     }
-    return to_utf8(std::u32string_view(word).substr(begin, end - begin));
+    buffer = to_utf8(std::u32string_view(word).substr(begin, end - begin));
+    return buffer;
 }
 
 } // namespace tavrilo

@@ -29,5 +29,8 @@ void arabic_key_into(std::u32string_view standard_spelling, std::u32string& key)
 // A word of the Mushaf as the suggestions show it: the pause signs above it
 // left out, and whatever is neither letter nor mark cut off at both ends.
 [[nodiscard]] std::string arabic_surface(std::string_view raw_word);
+// The same without a copy: `raw_word` itself when nothing is left out (as
+// for most words), else the surface written into `buffer`.
+[[nodiscard]] std::string_view arabic_surface(std::string_view raw_word, std::string& buffer);
 
 } // namespace tavrilo

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavrilo {
 
@@ -52,6 +55,36 @@ inline bool whitespace_at(std::string_view text, std::size_t& pos) {
     return is_whitespace(detail::next_code_point(text, pos));
 }
 
+// The position of the first byte from `pos` on that may not belong to a
+// word (or is a control character), or `size`.
+inline std::size_t skip_word_bytes(const unsigned char* bytes, std::size_t pos, std::size_t size) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a byte up to U+0020, or one of the lead
+    // bytes C2 and E1 to E3, ends the stretch.
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i lead_c2 = _mm_set1_epi8(static_cast<char>(0xC2));
+    const __m128i lead_e1 = _mm_set1_epi8(static_cast<char>(0xE1));
+    const __m128i two = _mm_set1_epi8(2);
+    while (pos + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + pos));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(chunk, space), chunk);
+        const __m128i from_e1 = _mm_sub_epi8(chunk, lead_e1);
+        const __m128i e1_to_e3 = _mm_cmpeq_epi8(_mm_min_epu8(from_e1, two), from_e1);
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(low, _mm_cmpeq_epi8(chunk, lead_c2)), e1_to_e3);
+        const int mask = _mm_movemask_epi8(stops);
+        if (mask != 0) {
+            return pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+        pos += 16;
+    }
+#endif
+    while (pos < size && BYTE_KINDS[bytes[pos]] == WORD_BYTE) {
+        ++pos;
+    }
+    return pos;
+}
+
 // Calls `visit` for each run of text between whitespace, as split_tokens
 // cuts it.
 template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
@@ -65,9 +98,7 @@ template <class Visit> void each_raw_word(std::string_view text, Visit visit) {
         std::size_t end = pos; // past the last character of the run so far
         while (pos < text.size()) {
             // Most of a word is bytes that cannot start whitespace.
-            while (pos < text.size() && BYTE_KINDS[bytes[pos]] == WORD_BYTE) {
-                ++pos;
-            }
+            pos = skip_word_bytes(bytes, pos, text.size());
             end = pos;
             if (pos == text.size() || whitespace_at(text, pos)) {
                 break;
@@ -131,9 +162,12 @@ private:
 
 class SideBuilder {
 public:
-    SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count)
+    SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count, std::size_t text_bytes)
         : side(side)
         , kind(kind) {
+        // No word is shorter than one byte and one space: the runs of every
+        // verse fit without the list growing.
+        verse_raw.reserve(text_bytes / 2 + 1);
         raw_words = TextIdTable(verse_count * 4);
         raw_text.reserve(verse_count * 32);
         raw_info.reserve(verse_count * 4);
@@ -238,8 +272,9 @@ private:
         }
         if (!normal.empty()) {
             seen.word = word_for(normal);
-            seen.surface = kind == SideText::arabic ? surface_for(arabic_surface(raw))
-                                                    : surface_for(latin_surface(raw, normal));
+            seen.surface = kind == SideText::arabic
+                               ? surface_for(arabic_surface(raw, surface_buffer))
+                               : surface_for(latin_surface(raw, normal));
         }
         raw_info.push_back(seen);
         return id;
@@ -345,7 +380,9 @@ private:
         }
         for (WordId id = 0; id < side.words.size(); ++id) {
             if (kind == SideText::translation) {
-                add_key(id, latin_key(latin_sound_form(side.normal_form(id))));
+                latin_sound_form_into(side.normal_form(id), code_points, standard);
+                latin_key_into(standard, key);
+                add_key(id, key);
                 continue;
             }
             // An Arabic word has a key for each of its spellings (ٱلۡمُلۡكُ and
@@ -376,17 +413,22 @@ private:
             side.keys_by_length[length].push_back({key_id, letter_classes(key)});
         }
         if (kind == SideText::translation) {
-            side.words_by_consonants.add(latin_consonants(key), id, added);
+            latin_consonants_into(key, consonants);
+            side.words_by_consonants.add(consonants, id, added);
         }
     }
 
     SideIndex& side;
     SideText kind;
     std::string normal;
-    // The buffers of the Arabic keys, reused from word to word.
+    std::string surface_buffer;
+    // The buffers of the keys, reused from word to word: of an Arabic word
+    // its code points and its standard spelling, of a Latin word its pieces
+    // joined and its sound form.
     std::u32string code_points;
     std::u32string standard;
     std::u32string key;
+    std::u32string consonants;
     TextIdTable raw_words;
     std::string raw_text; // the distinct runs, one after another
     std::vector<RawWord> raw_info;
@@ -399,9 +441,16 @@ private:
 } // namespace
 
 void build_side(SideIndex& side, SideText text, const RecordList& records) {
-    SideBuilder builder(side, text, records.size());
+    const auto text_of = [text](const AyaRecord& record) -> const std::string& {
+        return text == SideText::arabic ? record.arabic : record.translation;
+    };
+    std::size_t text_bytes = 0;
     for (const AyaRecord& record : records) {
-        builder.add_verse(text == SideText::arabic ? record.arabic : record.translation);
+        text_bytes += text_of(record).size();
+    }
+    SideBuilder builder(side, text, records.size(), text_bytes);
+    for (const AyaRecord& record : records) {
+        builder.add_verse(text_of(record));
     }
     builder.finish();
 }

@@ -30,8 +30,16 @@ public:
             hash ^= hash >> 32;
         }
         if (pos < text.size()) {
+            // The last bytes: the eight that end the text where it has
+            // eight (a fixed-size copy is one load, a variable one a call).
             std::uint64_t chunk = 0;
-            std::memcpy(&chunk, text.data() + pos, text.size() - pos);
+            if (text.size() >= 8) {
+                std::memcpy(&chunk, text.data() + text.size() - 8, 8);
+            } else {
+                for (std::size_t i = pos; i < text.size(); ++i) {
+                    chunk = (chunk << 8) | static_cast<unsigned char>(text[i]);
+                }
+            }
             hash = (hash ^ chunk) * MULTIPLIER;
         }
         hash ^= hash >> 29;
