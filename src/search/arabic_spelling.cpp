@@ -29,7 +29,9 @@ bool is_mark(char32_t c) {
 }
 
 bool is_alphanumeric(char32_t c) {
-    if (c >= 0x0621 && c <= 0x064A) {
+    // The Arabic letters, and those of the Mushaf and of other languages
+    // from alef wasla on (U+0671 to U+06D3, all of category Lo).
+    if ((c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3)) {
         return true;
     }
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
@@ -98,6 +100,10 @@ void clusters_of(std::u32string_view word, std::vector<Cluster>& clusters) {
 
 // The letter of the normal form for `c`, or 0 where the form has none.
 char32_t standard_letter(char32_t c) {
+    // Most letters stay as they are: from alef on, all but the two folded below.
+    if (c >= 0x0627 && c <= 0x064A && c != rules::TATWEEL && c != rules::ALEF_MAKSURA) {
+        return c;
+    }
     for (const rules::LetterFold& fold : rules::STANDARD_LETTERS) {
         if (fold.from == c) {
             return fold.to;

@@ -32,13 +32,24 @@ public:
         if (pos < text.size()) {
             // The last bytes: the eight that end the text where it has
             // eight (a fixed-size copy is one load, a variable one a call).
+            // A shorter text is read as two four-byte halves that may
+            // overlap, or as its first, middle and last bytes: with its
+            // length, that tells any two texts apart.
             std::uint64_t chunk = 0;
-            if (text.size() >= 8) {
-                std::memcpy(&chunk, text.data() + text.size() - 8, 8);
+            const char* const data = text.data();
+            const std::size_t size = text.size();
+            if (size >= 8) {
+                std::memcpy(&chunk, data + size - 8, 8);
+            } else if (size >= 4) {
+                std::uint32_t head = 0;
+                std::uint32_t tail = 0;
+                std::memcpy(&head, data, 4);
+                std::memcpy(&tail, data + size - 4, 4);
+                chunk = (std::uint64_t{tail} << 32) | head;
             } else {
-                for (std::size_t i = pos; i < text.size(); ++i) {
-                    chunk = (chunk << 8) | static_cast<unsigned char>(text[i]);
-                }
+                chunk = static_cast<unsigned char>(data[0]) |
+                        (std::uint64_t{static_cast<unsigned char>(data[size / 2])} << 8) |
+                        (std::uint64_t{static_cast<unsigned char>(data[size - 1])} << 16);
             }
             hash = (hash ^ chunk) * MULTIPLIER;
         }
