@@ -1,11 +1,13 @@
 // The suggestions over the bundled file: building their index once per
 // load, and one suggestion for queries of one and of three words.
 #include "bench_corpus.h"
+#include "search/side_builder.h"
 #include "search/suggestion_index_in_background.h"
 #include "search/suggestions.h"
 #include "verse_data/quran_xml.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 namespace tavrilo::bench {
@@ -23,12 +25,12 @@ void BM_LoadQuranXml(benchmark::State& state) {
 // started on its worker (whose finishing is left out of the time).
 void BM_LoadStartingSuggestionIndex(benchmark::State& state) {
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         auto records = std::make_shared<const RecordList>(load_quran_xml(TAVRILO_BENCH_DATA_FILE));
         SuggestionIndexInBackground index(std::move(records));
-        state.PauseTiming();
+        const auto started = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(started - start).count());
         benchmark::DoNotOptimize(index.get().arabic().words.size());
-        index = SuggestionIndexInBackground();
-        state.ResumeTiming();
     }
 }
 
@@ -48,6 +50,18 @@ void BM_BuildSuggestionIndex(benchmark::State& state) {
         const SuggestionIndex index(records);
         benchmark::DoNotOptimize(index.arabic().words.size());
     }
+}
+
+// One side alone, on one thread: the Arabic texts (0) or the translations (1).
+void BM_BuildSuggestionSide(benchmark::State& state) {
+    const SharedRecords& records = bundled_records();
+    const SideText text = state.range(0) == 0 ? SideText::arabic : SideText::translation;
+    for (auto _ : state) {
+        SideIndex side;
+        build_side(side, text, *records);
+        benchmark::DoNotOptimize(side.words.size());
+    }
+    state.SetLabel(text == SideText::arabic ? "arab" : "terjemahan");
 }
 
 struct Query {
@@ -81,9 +95,10 @@ void BM_Suggest(benchmark::State& state) {
 
 BENCHMARK(BM_LoadQuranXml)->Unit(benchmark::kMillisecond);
 // Real time: the index is built on two threads.
-BENCHMARK(BM_LoadStartingSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadStartingSuggestionIndex)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_LoadThenSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildSuggestionSide)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Suggest)->ArgName("query")->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 } // namespace tavrilo::bench
