@@ -2,7 +2,6 @@
 
 #include "base/data_error.h"
 #include "base/failure_texts.h"
-#include "base/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,44 +18,36 @@ namespace {
 
 } // namespace
 
-std::string read_whole_file(const std::filesystem::path& path) {
+FileReader::FileReader(const std::filesystem::path& path)
+    : path_(path)
     // O_NONBLOCK keeps a named pipe from blocking the open until a writer
     // comes; it changes nothing for a regular file.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) {
-        fail("Tidak dapat membuka", path, errno);
+    , file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
+    if (file_.get() < 0) {
+        fail("Tidak dapat membuka", path_, errno);
     }
-
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        fail("Tidak dapat membaca", path, errno);
+    if (::fstat(file_.get(), &info) != 0) {
+        fail("Tidak dapat membaca", path_, errno);
     }
     // A pipe or a device may never end (/dev/zero) or never answer; only a
     // regular file is read. A directory is left to read(), which describes
     // it as one.
     if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        throw DataError("Tidak dapat membaca " + path.string() + ": bukan file biasa");
+        throw DataError("Tidak dapat membaca " + path_.string() + ": bukan file biasa");
     }
+}
 
-    std::string content;
-    if (info.st_size > 0) {
-        content.reserve(static_cast<std::size_t>(info.st_size));
-    }
-
-    // read() on a directory fails with EISDIR, which gives it its description.
-    char buffer[1 << 16];
+std::size_t FileReader::read_some(char* buffer, std::size_t size) {
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail("Tidak dapat membaca", path, errno);
+        // read() on a directory fails with EISDIR, which gives it its description.
+        const ssize_t count = ::read(file_.get(), buffer, size);
+        if (count >= 0) {
+            return static_cast<std::size_t>(count);
         }
-        if (count == 0) {
-            return content;
+        if (errno != EINTR) {
+            fail("Tidak dapat membaca", path_, errno);
         }
-        content.append(buffer, static_cast<std::size_t>(count));
     }
 }
 

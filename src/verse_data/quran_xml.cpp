@@ -25,8 +25,10 @@ static_assert(sizeof(XML_Char) == 1, "expat must hand out UTF-8");
 // namespace "<uri>\n<local name>", so such a name never equals a plain one.
 constexpr XML_Char NAMESPACE_SEPARATOR = '\n';
 
-// XML_Parse takes an int length; larger files go in in pieces.
-constexpr std::size_t PARSE_CHUNK = std::size_t{1} << 24;
+// The file goes into expat's own buffer a piece at a time: no copy of the
+// whole file is ever held, which spares the load its memory and the time to
+// fill it.
+constexpr int PARSE_PIECE = 1 << 17;
 
 // An "index" attribute as written, kept until the whole document has parsed.
 struct PendingIndex {
@@ -136,9 +138,9 @@ struct ParserFree {
     void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
 };
 
-// Parses `content` whole into `collector`, or throws DataError describing
+// Parses the whole file into `collector`, or throws DataError describing
 // the first fault and where parsing stopped.
-void parse_document(std::string_view content, Collector& collector) {
+void parse_document(FileReader& file, Collector& collector) {
     const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
         XML_ParserCreateNS(nullptr, NAMESPACE_SEPARATOR));
     if (!parser) {
@@ -157,13 +159,17 @@ void parse_document(std::string_view content, Collector& collector) {
     // in content and rejects one in an attribute value.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_ALWAYS);
 
-    std::size_t offset = 0;
     bool last = false;
     do {
-        const std::size_t length = std::min(PARSE_CHUNK, content.size() - offset);
-        last = offset + length == content.size();
-        if (XML_Parse(parser.get(), content.data() + offset, static_cast<int>(length),
-                      last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+        void* const piece = XML_GetBuffer(parser.get(), PARSE_PIECE);
+        if (piece == nullptr) {
+            throw DataError(xml_error_text(XML_ERROR_NO_MEMORY));
+        }
+        const std::size_t length =
+            file.read_some(static_cast<char*>(piece), static_cast<std::size_t>(PARSE_PIECE));
+        last = length == 0;
+        if (XML_ParseBuffer(parser.get(), static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
+            XML_STATUS_OK) {
             if (collector.undeclared_entity) {
                 throw DataError(parse_fault(XML_ERROR_UNDEFINED_ENTITY, collector.fault_line,
                                             collector.fault_column));
@@ -172,7 +178,6 @@ void parse_document(std::string_view content, Collector& collector) {
                                         XML_GetCurrentLineNumber(parser.get()),
                                         XML_GetCurrentColumnNumber(parser.get())));
         }
-        offset += length;
     } while (!last);
 }
 
@@ -193,8 +198,9 @@ std::int64_t read_index(const PendingIndex& index, std::string_view element) {
 } // namespace
 
 RecordList load_quran_xml(const std::filesystem::path& path) {
+    FileReader file(path);
     Collector collector;
-    parse_document(read_whole_file(path), collector);
+    parse_document(file, collector);
 
     if (collector.root_name != "quran") {
         throw DataError("Root XML harus <quran>.");

@@ -238,6 +238,20 @@ TEST(LoadQuranXml, FailuresAndTheirDescriptions) {
     }
 }
 
+// The file is parsed a piece at a time: a fault far into it, and a token
+// that spans two pieces, are placed as in a file read whole.
+TEST(LoadQuranXml, LongFilesAreReadAcrossPieces) {
+    const std::string long_text(1'000'003, 'a');
+    const std::string verse = "<aya index=\"1\" text=\"" + long_text + "\"/>";
+    EXPECT_EQ(failure_of_text("<quran>\n<sura index=\"1\">" + verse + "\n</quran>"),
+              "tag tidak cocok (baris 3, kolom 2)");
+    const TempDir dir;
+    const RecordList records = load_quran_xml(
+        dir.write("data.xml", "<quran><sura index=\"1\">" + verse + verse + "</sura></quran>"));
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[1].arabic, long_text);
+}
+
 TEST(LoadQuranXml, IndexBeyond64BitsFailsNamingTheValue) {
     EXPECT_EQ(
         failure_of_text(one_verse("9223372036854775808")),
