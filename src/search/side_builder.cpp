@@ -59,8 +59,8 @@ inline bool whitespace_at(std::string_view text, std::size_t& pos) {
 // word (or is a control character), or `size`.
 inline std::size_t skip_word_bytes(const unsigned char* bytes, std::size_t pos, std::size_t size) {
 #if defined(__SSE2__)
-    // Sixteen bytes at a time: a byte up to U+0020, or one of the lead
-    // bytes C2 and E1 to E3, ends the stretch.
+    // Sixteen bytes at a time: a byte up to 0x20, or one of the lead bytes
+    // C2 and E1 to E3, ends the stretch.
     const __m128i space = _mm_set1_epi8(0x20);
     const __m128i lead_c2 = _mm_set1_epi8(static_cast<char>(0xC2));
     const __m128i lead_e1 = _mm_set1_epi8(static_cast<char>(0xE1));
@@ -165,9 +165,9 @@ public:
     SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count, std::size_t text_bytes)
         : side(side)
         , kind(kind) {
-        // No word is shorter than one byte and one space: the runs of every
-        // verse fit without the list growing.
-        verse_raw.reserve(text_bytes / 2 + 1);
+        // Each run but a verse's last takes at least one byte and one space:
+        // the runs of every verse fit without the list growing.
+        verse_raw.reserve((text_bytes + verse_count) / 2 + 1);
         raw_words = TextIdTable(verse_count * 4);
         raw_text.reserve(verse_count * 32);
         raw_info.reserve(verse_count * 4);
