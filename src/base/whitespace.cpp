@@ -1,5 +1,6 @@
 #include "base/whitespace.h"
 
+#include "base/token_scan.h"
 #include "base/utf8_reading.h"
 
 #include <algorithm>
@@ -56,12 +57,7 @@ std::string_view trim(std::string_view text) {
 
 std::vector<std::string_view> split_tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
-    std::size_t pos = skip_while(text, 0, true);
-    while (pos < text.size()) {
-        std::size_t end = skip_while(text, pos, false);
-        tokens.push_back(text.substr(pos, end - pos));
-        pos = skip_while(text, end, true);
-    }
+    for_each_token(text, [&tokens](std::string_view token) { tokens.push_back(token); });
     return tokens;
 }
 
