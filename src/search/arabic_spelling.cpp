@@ -264,20 +264,24 @@ std::string arabic_surface(std::string_view raw_word) {
 }
 
 std::string_view arabic_surface(std::string_view raw_word, std::string& buffer) {
-    // The usual word has nothing to leave out, which its first and last
-    // characters tell without reading the rest.
-    if (!raw_word.empty() && !has_pause_sign(raw_word)) {
-        std::size_t pos = 0;
-        const char32_t first = detail::next_code_point(raw_word, pos);
-        const char32_t last = plain_last_code_point(raw_word);
-        if (last != 0 && is_alphanumeric(first) && (is_alphanumeric(last) || is_mark(last))) {
-            return raw_word;
-        }
+    if (raw_word.empty()) {
+        return raw_word;
+    }
+    // The usual word has nothing to leave out: no pause sign, a letter
+    // first and a letter or mark last.
+    const bool pause = has_pause_sign(raw_word);
+    auto usual = [pause](char32_t first, char32_t last) {
+        return !pause && is_alphanumeric(first) && (is_alphanumeric(last) || is_mark(last));
+    };
+    // Mostly its first and last characters tell without reading the rest.
+    std::size_t pos = 0;
+    const char32_t first = detail::next_code_point(raw_word, pos);
+    if (const char32_t last = plain_last_code_point(raw_word); last != 0 && usual(first, last)) {
+        return raw_word;
     }
     std::u32string word = to_code_points(raw_word);
-    if (!word.empty() && !has_pause_sign(raw_word) && is_alphanumeric(word.front()) &&
-        (is_alphanumeric(word.back()) || is_mark(word.back()))) {
-        return raw_word; // the usual word: nothing to leave out
+    if (usual(word.front(), word.back())) {
+        return raw_word;
     }
     std::erase_if(word, [](char32_t c) {
         return std::find(rules::PAUSE_SIGNS.begin(), rules::PAUSE_SIGNS.end(), c) !=
