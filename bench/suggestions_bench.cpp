@@ -1,9 +1,9 @@
 // The suggestions over the bundled file: building their index once per
 // load, and one suggestion for queries of one and of three words.
 #include "bench_corpus.h"
-#include "search/side_builder.h"
-#include "search/suggestion_index_in_background.h"
-#include "search/suggestions.h"
+#include "suggest/index/side_builder.h"
+#include "suggest/index/suggestion_index_in_background.h"
+#include "suggest/suggestions.h"
 #include "verse_data/quran_xml.h"
 
 #include <benchmark/benchmark.h>

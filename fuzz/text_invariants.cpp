@@ -2,8 +2,8 @@
 
 #include "base/whitespace.h"
 #include "search/hit_spans.h"
-#include "search/suggestions.h"
 #include "search/verse_search.h"
+#include "suggest/suggestions.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
 #include "text_matching/plain_forms.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/export_error.h"
+#include "export/export_error.h"
 #include "verse_data/aya_record.h"
 
 #include <filesystem>

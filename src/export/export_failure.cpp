@@ -1,7 +1,7 @@
 #include "export/export_failure.h"
 
-#include "base/export_error.h"
 #include "base/failure_texts.h"
+#include "export/export_error.h"
 
 namespace tavrilo {
 

@@ -1,8 +1,8 @@
 #include "export/in_place_rewrite.h"
 
-#include "base/export_error.h"
 #include "base/failure_texts.h"
 #include "base/file_descriptor.h"
+#include "export/export_error.h"
 #include "export/export_failure.h"
 
 #include <algorithm>

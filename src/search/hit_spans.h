@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/text_spans.h"
 #include "search/verse_search.h"
+#include "text_matching/text_spans.h"
 #include "verse_data/aya_record.h"
 
 #include <vector>

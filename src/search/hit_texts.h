@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/text_spans.h"
+#include "text_matching/text_spans.h"
 #include "verse_data/aya_record.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/suggestions.h"
+#include "suggest/suggestions.h"
 
 #include <string>
 #include <vector>

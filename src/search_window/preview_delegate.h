@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/text_spans.h"
 #include "search_window/match_marks.h"
+#include "text_matching/text_spans.h"
 
 #include <QStyledItemDelegate>
 #include <cstddef>

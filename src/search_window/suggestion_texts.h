@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/suggestions.h"
 #include "search_window/suggestion_line.h"
+#include "suggest/suggestions.h"
 
 #include <QString>
 

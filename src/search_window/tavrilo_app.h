@@ -1,11 +1,11 @@
 #pragma once
 
-#include "search/suggestion_index_in_background.h"
-#include "search/suggestions.h"
-#include "search/text_spans.h"
 #include "search_window/hits_search.h"
 #include "search_window/state_binding.h"
 #include "search_window/user_dialogs.h"
+#include "suggest/index/suggestion_index_in_background.h"
+#include "suggest/suggestions.h"
+#include "text_matching/text_spans.h"
 #include "verse_data/aya_record.h"
 
 #include <QMainWindow>

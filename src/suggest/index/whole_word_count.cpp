@@ -1,0 +1,78 @@
+#include "suggest/index/whole_word_count.h"
+
+#include "base/whitespace.h"
+#include "text_matching/normal_forms.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace tavrilo {
+
+namespace {
+
+// The verses where the tokens of `normal_form` stand in a row, once per
+// place (overlapping places count, as in count_token_sequence), in file order.
+std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const SideIndex& side,
+                                           const std::string& normal_form,
+                                           std::optional<std::int64_t> sura_filter) {
+    std::vector<std::uint32_t> verses;
+    std::vector<TokenId> tokens;
+    for (const std::string_view token : split_tokens(normal_form)) {
+        const TokenId id = side.find_token(token);
+        if (id == TextIdTable::NONE) {
+            return verses;
+        }
+        tokens.push_back(id);
+    }
+    if (tokens.empty()) {
+        return verses;
+    }
+    // Walk the places of the rarest token of the row.
+    std::size_t anchor = 0;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        if (side.token_places[tokens[i]].size() < side.token_places[tokens[anchor]].size()) {
+            anchor = i;
+        }
+    }
+    for (const VersePlace& place : side.token_places[tokens[anchor]]) {
+        if (place.position < anchor ||
+            (sura_filter && index.sura_of(place.verse) != *sura_filter)) {
+            continue;
+        }
+        const std::span<const TokenId> verse = side.verse_tokens[place.verse];
+        const std::size_t start = place.position - anchor;
+        if (start + tokens.size() <= verse.size() &&
+            std::equal(tokens.begin(), tokens.end(),
+                       verse.begin() + static_cast<std::ptrdiff_t>(start))) {
+            verses.push_back(place.verse);
+        }
+    }
+    return verses;
+}
+
+} // namespace
+
+WholeWordCount count_whole_words(const SuggestionIndex& index, std::string_view text,
+                                 SearchSides sides, std::optional<std::int64_t> sura_filter) {
+    std::vector<std::uint32_t> places;
+    if (sides.arabic) {
+        places = matching_places(index, index.arabic(), normalize_arabic(text, true), sura_filter);
+    }
+    if (sides.indonesian) {
+        const std::vector<std::uint32_t> more =
+            matching_places(index, index.indonesian(), normalize_indonesian(text), sura_filter);
+        std::vector<std::uint32_t> merged;
+        merged.reserve(places.size() + more.size());
+        std::merge(places.begin(), places.end(), more.begin(), more.end(),
+                   std::back_inserter(merged));
+        places = std::move(merged);
+    }
+    WholeWordCount count;
+    count.occurrences = places.size();
+    count.verses = static_cast<std::size_t>(
+        std::distance(places.begin(), std::unique(places.begin(), places.end())));
+    return count;
+}
+
+} // namespace tavrilo

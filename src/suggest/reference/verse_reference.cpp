@@ -1,0 +1,236 @@
+#include "suggest/reference/verse_reference.h"
+
+#include "base/whitespace.h"
+#include "suggest/reference/sura_names.h"
+#include "suggest/spelling/edit_distance.h"
+#include "suggest/spelling/spelling_rules.h"
+#include "text_matching/code_points.h"
+#include "text_matching/normal_forms.h"
+
+#include <algorithm>
+#include <limits>
+#include <unicode/uchar.h>
+#include <vector>
+
+namespace tavrilo {
+
+namespace {
+
+namespace rules = spelling_rules;
+
+// A reference is short; anything longer is not one and is not read.
+constexpr std::size_t MAX_REFERENCE_CODE_POINTS = 80;
+
+struct Token {
+    enum class Kind { word, number, colon, open, close } kind;
+    std::string word;                   // a word: its Indonesian normal form, one token
+    std::optional<std::int64_t> number; // a number: empty when beyond any verse
+};
+
+std::vector<Token> tokens_of(std::u32string_view query) {
+    std::vector<Token> tokens;
+    std::u32string run;
+    bool run_is_number = false;
+    auto end_run = [&] {
+        if (run.empty()) {
+            return;
+        }
+        if (run_is_number) {
+            std::optional<std::int64_t> value = 0;
+            for (const char32_t digit : run) {
+                const int d = u_charDigitValue(static_cast<UChar32>(digit));
+                if (*value > (std::numeric_limits<std::int32_t>::max() - d) / 10) {
+                    value.reset();
+                    break;
+                }
+                *value = *value * 10 + d;
+            }
+            tokens.push_back({Token::Kind::number, {}, value});
+        } else {
+            const std::string normal = normalize_indonesian(to_utf8(run));
+            for (const std::string_view word : split_tokens(normal)) {
+                tokens.push_back({Token::Kind::word, std::string(word), std::nullopt});
+            }
+        }
+        run.clear();
+    };
+    for (const char32_t c : query) {
+        const auto code_point = static_cast<UChar32>(c);
+        const bool digit = u_charType(code_point) == U_DECIMAL_DIGIT_NUMBER;
+        const bool letter =
+            !digit && (u_isalpha(code_point) || u_charType(code_point) == U_NON_SPACING_MARK);
+        if ((digit || letter) && (run.empty() || run_is_number == digit)) {
+            run_is_number = digit;
+            run.push_back(c);
+            continue;
+        }
+        end_run();
+        if (digit || letter) {
+            run_is_number = digit;
+            run.push_back(c);
+        } else if (c == U':') {
+            tokens.push_back({Token::Kind::colon, {}, std::nullopt});
+        } else if (c == U'(') {
+            tokens.push_back({Token::Kind::open, {}, std::nullopt});
+        } else if (c == U')') {
+            tokens.push_back({Token::Kind::close, {}, std::nullopt});
+        }
+        // Anything else (space, full stop, comma, hyphen, apostrophe) only separates.
+    }
+    end_run();
+    return tokens;
+}
+
+bool is_reference_word(const Token& token) {
+    return token.kind == Token::Kind::word &&
+           std::find(rules::REFERENCE_WORDS.begin(), rules::REFERENCE_WORDS.end(),
+                     to_code_points(token.word)) != rules::REFERENCE_WORDS.end();
+}
+
+// The suras whose name the words give; one sura, or none when the name is
+// unknown or could be two suras.
+std::optional<std::int64_t> sura_by_name(const SuggestionIndex& index,
+                                         const std::vector<std::string_view>& words,
+                                         bool allow_slips) {
+    const SuraNameKeys typed = typed_sura_name_keys(words);
+    std::vector<std::u32string> typed_keys = typed.whole;
+    typed_keys.insert(typed_keys.end(), typed.bare.begin(), typed.bare.end());
+    if (typed_keys.empty()) {
+        return std::nullopt;
+    }
+    // Exact first; a slip of one letter (two in a long name) only where the
+    // words around say it is a reference, and one sura is closer than all others.
+    constexpr std::size_t FAR = std::numeric_limits<std::size_t>::max();
+    std::size_t best = FAR;
+    std::vector<std::int64_t> closest;
+    for (const IndexedSura& sura : index.suras()) {
+        std::size_t distance = FAR;
+        for (const auto* keys : {&sura.keys, &sura.keys_bare}) {
+            for (const std::u32string& key : *keys) {
+                for (const std::u32string& typed_key : typed_keys) {
+                    const std::size_t cap = !allow_slips            ? 0
+                                            : typed_key.size() >= 9 ? 2
+                                            : typed_key.size() >= 5 ? 1
+                                                                    : 0;
+                    const std::size_t d = capped_edit_distance(typed_key, key, cap);
+                    if (d <= cap) {
+                        distance = std::min(distance, d);
+                    }
+                }
+            }
+        }
+        if (distance == FAR || distance > best) {
+            continue;
+        }
+        if (distance < best) {
+            best = distance;
+            closest.clear();
+        }
+        if (std::find(closest.begin(), closest.end(), sura.sura_index) == closest.end()) {
+            closest.push_back(sura.sura_index);
+        }
+    }
+    if (closest.size() != 1) {
+        return std::nullopt;
+    }
+    return closest.front();
+}
+
+} // namespace
+
+ReferenceReading read_verse_reference(const SuggestionIndex& index, std::string_view query) {
+    ReferenceReading reading;
+    const std::u32string code_points = to_code_points(trim(query));
+    if (code_points.empty() || code_points.size() > MAX_REFERENCE_CODE_POINTS) {
+        return reading;
+    }
+    const std::vector<Token> tokens = tokens_of(code_points);
+    std::size_t i = 0;
+    auto at = [&](Token::Kind kind) {
+        return i < tokens.size() && tokens[i].kind == kind;
+    };
+
+    bool marked = false; // a word such as QS or surat, or a colon, says it is a reference
+    while (i < tokens.size() && is_reference_word(tokens[i])) {
+        marked = true;
+        ++i;
+    }
+    if (at(Token::Kind::word) && tokens[i].word == "q" && i + 1 < tokens.size() &&
+        tokens[i + 1].kind == Token::Kind::word && tokens[i + 1].word == "s") {
+        marked = true; // Q.S.
+        i += 2;
+    }
+    std::optional<std::int64_t> sura;
+    bool by_name = false;
+    std::vector<std::string_view> name;
+    if (at(Token::Kind::number)) {
+        sura = tokens[i++].number;
+        if (!sura) {
+            return reading;
+        }
+    } else {
+        while (at(Token::Kind::word) && !is_reference_word(tokens[i])) {
+            name.push_back(tokens[i++].word);
+        }
+        if (name.empty()) {
+            return reading;
+        }
+        by_name = true;
+    }
+    std::optional<std::int64_t> sura_in_brackets;
+    if (at(Token::Kind::open)) {
+        ++i;
+        if (!at(Token::Kind::number) || !tokens[i].number) {
+            return reading;
+        }
+        sura_in_brackets = tokens[i++].number;
+        if (!at(Token::Kind::close)) {
+            return reading;
+        }
+        ++i;
+    }
+    if (at(Token::Kind::colon)) {
+        marked = true;
+        ++i;
+    }
+    while (i < tokens.size() && is_reference_word(tokens[i])) {
+        marked = true;
+        ++i;
+    }
+    if (!at(Token::Kind::number) || i + 1 != tokens.size()) {
+        return reading;
+    }
+    const std::optional<std::int64_t> aya = tokens[i].number;
+    if (!by_name && !marked) {
+        return reading; // "2 255" alone may be anything
+    }
+    if (by_name) {
+        // A name with its article (al baqoroh) is a sura name as much as QS says so.
+        const bool article = name.size() >= 2 && typed_sura_name_keys(name).bare.size() > 0;
+        sura = sura_by_name(index, name, marked || article);
+        if (sura_in_brackets && sura != sura_in_brackets) {
+            // The number in brackets is the reader's own; a name that does
+            // not agree with it leaves the reference unclear.
+            sura = sura ? std::nullopt : sura_in_brackets;
+        }
+    } else if (sura_in_brackets && sura != sura_in_brackets) {
+        return reading;
+    }
+    if (!sura) {
+        return reading;
+    }
+    reading.names_a_verse = true;
+    if (!aya) {
+        return reading;
+    }
+    const RecordList& records = *index.records();
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        if (records[r].sura_index == *sura && records[r].aya_index == *aya) {
+            reading.verse = VerseReference{r};
+            break;
+        }
+    }
+    return reading;
+}
+
+} // namespace tavrilo

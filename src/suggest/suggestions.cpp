@@ -1,0 +1,207 @@
+#include "suggest/suggestions.h"
+
+#include "base/utf8_reading.h"
+#include "base/whitespace.h"
+#include "suggest/phrase_search.h"
+#include "suggest/reference/verse_reference.h"
+#include "suggest/word_candidates.h"
+#include "text_matching/normal_forms.h"
+
+#include <algorithm>
+
+namespace tavrilo {
+
+namespace {
+
+// Bounds that keep a suggestion quick whatever was typed.
+constexpr std::size_t MAX_QUERY_BYTES = 1000;
+constexpr std::size_t MAX_QUERY_WORDS = 6;
+constexpr std::size_t CANDIDATES_PER_WORD = 10;
+constexpr std::size_t SHORTLIST = 12;
+
+bool is_arabic_script(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool has_arabic_script(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (is_arabic_script(detail::next_code_point(text, pos))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Side {
+    const SideIndex& index;
+    SuggestionScript script;
+
+    [[nodiscard]] std::string normal_form(std::string_view text) const {
+        return script == SuggestionScript::arabic ? normalize_arabic(text, true)
+                                                  : normalize_indonesian(text);
+    }
+};
+
+std::string joined_text(const SideIndex& side, const std::vector<std::uint32_t>& surfaces) {
+    std::string text;
+    for (const std::uint32_t surface : surfaces) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += side.surface(surface);
+    }
+    return text;
+}
+
+struct Ranked {
+    Suggestion suggestion;
+    Closeness closeness;
+};
+
+std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
+                                             const SuggestionRequest& request, const Side& side,
+                                             std::string_view query, std::size_t limit) {
+    std::vector<std::string_view> raw_words;
+    std::vector<std::string> normal_forms;
+    for (const std::string_view raw : split_tokens(query)) {
+        std::string normal = side.normal_form(raw);
+        if (!normal.empty()) {
+            raw_words.push_back(raw);
+            normal_forms.push_back(std::move(normal));
+        }
+    }
+    if (raw_words.empty() || raw_words.size() > MAX_QUERY_WORDS) {
+        return {};
+    }
+    std::vector<Segment> single;
+    std::vector<Segment> joined;
+    for (std::size_t i = 0; i < raw_words.size(); ++i) {
+        single.push_back(
+            {word_candidates(side.index, typed_word(raw_words[i], normal_forms[i], side.script),
+                             side.script, CANDIDATES_PER_WORD)});
+        if (i + 1 < raw_words.size()) {
+            const std::string together = std::string(raw_words[i]) + std::string(raw_words[i + 1]);
+            joined.push_back({word_candidates(
+                side.index, typed_word(together, side.normal_form(together), side.script),
+                side.script, CANDIDATES_PER_WORD)});
+        }
+    }
+
+    PhraseMap phrases;
+    std::size_t walked = 0;
+    each_reading(single, joined, [&](const std::vector<const Segment*>& segments) {
+        if (std::none_of(segments.begin(), segments.end(),
+                         [](const Segment* s) { return s->candidates.empty(); })) {
+            find_phrases(side.index, segments, phrases, walked);
+        }
+    });
+
+    const std::string query_normal = side.normal_form(query);
+    std::vector<const Phrase*> ordered;
+    for (const auto& [words, phrase] : phrases) {
+        ordered.push_back(&phrase);
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const Phrase* a, const Phrase* b) {
+        if (a->closeness != b->closeness) {
+            return a->closeness < b->closeness;
+        }
+        return a->occurrences > b->occurrences;
+    });
+
+    // A query that finds something is spelled as the text has it: only the
+    // same word in another, more frequent spelling is then worth saying.
+    const WholeWordCount own = count_whole_words(index, query, request.sides, request.sura_filter);
+    const bool query_found = own.occurrences > 0;
+
+    std::vector<Ranked> ranked;
+    std::vector<std::string> taken; // normal forms already suggested
+    for (const Phrase* phrase : ordered) {
+        if (ranked.size() >= SHORTLIST) {
+            break;
+        }
+        if (query_found && phrase->closeness.spelling != 0) {
+            continue;
+        }
+        // The spellings met most often, of those that can be offered.
+        const std::vector<std::uint32_t>* most_used = nullptr;
+        std::size_t most = 0;
+        for (const auto& [surfaces, count] : phrase->surfaces) {
+            const bool offered =
+                std::all_of(surfaces.begin(), surfaces.end(),
+                            [&side](std::uint32_t s) { return side.index.surface_offered[s]; });
+            if (offered && count > most) {
+                most_used = &surfaces;
+                most = count;
+            }
+        }
+        if (most_used == nullptr) {
+            continue;
+        }
+        std::string text = joined_text(side.index, *most_used);
+        const std::string normal = side.normal_form(text);
+        if (normal == query_normal ||
+            std::find(taken.begin(), taken.end(), normal) != taken.end()) {
+            continue;
+        }
+        Suggestion suggestion;
+        suggestion.count = count_whole_words(index, text, request.sides, request.sura_filter);
+        if (suggestion.count.verses == 0 ||
+            (query_found && suggestion.count.occurrences <= own.occurrences)) {
+            continue;
+        }
+        suggestion.text = std::move(text);
+        taken.push_back(normal);
+        ranked.push_back({std::move(suggestion), phrase->closeness});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.closeness != b.closeness) {
+            return a.closeness < b.closeness;
+        }
+        return a.suggestion.count.occurrences > b.suggestion.count.occurrences;
+    });
+    std::vector<Suggestion> suggestions;
+    for (Ranked& entry : ranked) {
+        if (suggestions.size() >= limit) {
+            break;
+        }
+        suggestions.push_back(std::move(entry.suggestion));
+    }
+    return suggestions;
+}
+
+} // namespace
+
+std::vector<Suggestion> suggest(const SuggestionIndex& index, const SuggestionRequest& request) {
+    std::vector<Suggestion> suggestions;
+    const std::string_view query = trim(request.raw_query);
+    if (query.empty() || query.size() > MAX_QUERY_BYTES) {
+        return suggestions;
+    }
+    const ReferenceReading reference = read_verse_reference(index, query);
+    if (reference.verse) {
+        Suggestion verse;
+        verse.kind = Suggestion::Kind::verse;
+        verse.record = reference.verse->record;
+        suggestions.push_back(std::move(verse));
+    }
+    if (reference.names_a_verse) {
+        return suggestions; // the words of a reference are no misspelling
+    }
+    const bool arabic =
+        request.sides.arabic && (!request.sides.indonesian || has_arabic_script(query));
+    const bool latin = request.sides.indonesian && !arabic;
+    if (!arabic && !latin) {
+        return suggestions;
+    }
+    const Side side = arabic ? Side{index.arabic(), SuggestionScript::arabic}
+                             : Side{index.indonesian(), SuggestionScript::latin};
+    for (Suggestion& spelling :
+         spelling_suggestions(index, request, side, query, MAX_SUGGESTIONS - suggestions.size())) {
+        suggestions.push_back(std::move(spelling));
+    }
+    return suggestions;
+}
+
+} // namespace tavrilo

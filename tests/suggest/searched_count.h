@@ -1,0 +1,28 @@
+#pragma once
+
+#include "search/verse_search.h"
+#include "suggest/index/whole_word_count.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tavrilo {
+
+// What find_hits, the search itself, gives for a whole-word search of `text`
+// with marks ignored: the yardstick for the counts a suggestion claims.
+inline WholeWordCount searched(const SharedRecords& records, std::string_view text,
+                               SearchSides sides, std::optional<std::int64_t> sura) {
+    const HitList hits = find_hits(records, {.raw_query = text,
+                                             .sides = sides,
+                                             .whole_word = true,
+                                             .ignore_marks = true,
+                                             .sura_filter = sura});
+    WholeWordCount count{hits.size(), 0};
+    for (const SearchHit& hit : hits) {
+        count.occurrences += hit.total_count();
+    }
+    return count;
+}
+
+} // namespace tavrilo

@@ -1,0 +1,140 @@
+// The suggestion index on small record lists: its counts against the search
+// itself, and suggestions that follow the records they were built from.
+#include "base/whitespace.h"
+#include "searched_count.h"
+#include "suggest/index/suggestion_index_in_background.h"
+#include "suggest/index/whole_word_count.h"
+#include "suggest/suggestions.h"
+#include "text_matching/normal_forms.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace tavrilo {
+namespace {
+
+AyaRecord verse(std::int64_t sura, std::int64_t aya, std::string arabic, std::string translation) {
+    AyaRecord record;
+    record.sura_index = sura;
+    record.sura_name = sura == 1 ? "Al-Fatihah" : "Al-Baqarah";
+    record.aya_index = aya;
+    record.arabic = std::move(arabic);
+    record.translation = std::move(translation);
+    return record;
+}
+
+SharedRecords sample() {
+    return std::make_shared<const RecordList>(RecordList{
+        verse(1, 1, "يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ أَقِيمُواْ ٱلصَّلَوٰةَ",
+              "Wahai orang-orang yang beriman, laksanakanlah salat"),
+        verse(1, 2, "وَأَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ ۚ salat", "Fir'aun dan Rasul Allah, a a a"),
+        verse(2, 1, "ٱلصَّلَوٰةَ ٱلصَّلَوٰةَ بِهِۦ", "salat salat, Fir'aun (Fir'aun) dan Rasul; Allah"),
+        verse(2, 2, "بِهِ لَهُۥ", "a a kisas, Luṭ dan Lut"),
+        // Whitespace beyond ASCII, a dash whose first byte could start one,
+        // and malformed UTF-8 next to spaces.
+        verse(2, 3, "بِهِۦ\u2003لَهُۥ\u00A0بِهِ\u3000\xE2\x80 بِهِ\xD8",
+              "salat\u00A0salat\u2014salat\xE2\x80 salat \xC2"
+              "a\u2028Allah\u2029\xF0\x9F"),
+    });
+}
+
+TEST(SuggestionIndex, CountsAsTheSearchDoes) {
+    const SharedRecords records = sample();
+    const SuggestionIndex index(records);
+    const std::string_view texts[] = {
+        "ٱلصَّلَوٰةَ", "الصلوة",  "أَقِيمُواْ ٱلصَّلَوٰةَ", "salat",       "Salat",  "a a",
+        "a",      "Fir'aun", "fir aun",       "Rasul Allah", "bihi",   "بِهِۦ",
+        "",       "?!",      "الصلوة salat",  "salat salat", "لَهُۥ بِهِ", "Allah"};
+    for (const SearchSides sides :
+         {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
+        for (const std::optional<std::int64_t> sura :
+             {std::optional<std::int64_t>{}, std::optional<std::int64_t>{1},
+              std::optional<std::int64_t>{2}, std::optional<std::int64_t>{3}}) {
+            for (const std::string_view text : texts) {
+                SCOPED_TRACE(std::string(text));
+                const WholeWordCount expected = searched(records, text, sides, sura);
+                const WholeWordCount counted = count_whole_words(index, text, sides, sura);
+                EXPECT_EQ(counted.verses, expected.verses);
+                EXPECT_EQ(counted.occurrences, expected.occurrences);
+            }
+        }
+    }
+}
+
+// Every run of text between whitespace that has letters is one word of the
+// index, whatever the whitespace and however malformed the text around it.
+TEST(SuggestionIndex, CutsWordsWhereTheSearchCutsThem) {
+    const SharedRecords records = sample();
+    const SuggestionIndex index(records);
+    for (std::size_t verse = 0; verse < records->size(); ++verse) {
+        const AyaRecord& record = (*records)[verse];
+        std::size_t arabic = 0;
+        for (const std::string_view raw : split_tokens(record.arabic)) {
+            arabic += normalize_arabic(raw, true).empty() ? 0 : 1;
+        }
+        std::size_t translation = 0;
+        for (const std::string_view raw : split_tokens(record.translation)) {
+            translation += normalize_indonesian(raw).empty() ? 0 : 1;
+        }
+        EXPECT_EQ(index.arabic().verse_words[verse].size(), arabic) << verse;
+        EXPECT_EQ(index.indonesian().verse_words[verse].size(), translation) << verse;
+    }
+}
+
+std::string first_text(const SuggestionIndex& index, std::string_view query) {
+    const std::vector<Suggestion> suggestions =
+        suggest(index, {.raw_query = query, .sides = {}, .sura_filter = {}});
+    return suggestions.empty() ? std::string() : suggestions.front().text;
+}
+
+TEST(SuggestionIndex, JoinsAndSplitsWordsAsTheTextWritesThem) {
+    const SuggestionIndex index(sample());
+    // The vocative written apart, a phrase of three typed words.
+    EXPECT_EQ(first_text(index, "يا أيها الذين آمنوا"), "يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ");
+    // An apostrophe left out: the text's word is two tokens.
+    EXPECT_EQ(first_text(index, "Firaun"), "Fir'aun");
+    EXPECT_EQ(first_text(index, "rosul alloh"), "Rasul Allah");
+    EXPECT_EQ(first_text(index, "الصلاة"), "ٱلصَّلَوٰةَ");
+}
+
+TEST(SuggestionIndex, FollowsTheRecordsItWasBuiltFrom) {
+    const SuggestionIndex first(sample());
+    const SuggestionIndex second(std::make_shared<const RecordList>(
+        RecordList{verse(1, 1, "ٱلزَّكَوٰةَ", "zakat"), verse(1, 2, "ٱلزَّكَوٰةِ", "zakat")}));
+    EXPECT_EQ(first_text(first, "الصلاة"), "ٱلصَّلَوٰةَ");
+    EXPECT_EQ(first_text(second, "الصلاة"), "");
+    EXPECT_EQ(first_text(second, "الزكاة"), "ٱلزَّكَوٰةَ");
+    // A reference to a verse that only the other file has.
+    const auto reference = suggest(second, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
+    EXPECT_TRUE(reference.empty());
+    const auto in_first = suggest(first, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
+    ASSERT_EQ(in_first.size(), 1U);
+    EXPECT_EQ(in_first.front().record, 2U);
+}
+
+TEST(SuggestionIndexInBackground, IsTheIndexOfTheRecordsItWasStartedWith) {
+    const SharedRecords records = sample();
+    const SuggestionIndexInBackground none;
+    EXPECT_FALSE(none.is_for(records));
+    SuggestionIndexInBackground building(records);
+    EXPECT_TRUE(building.is_for(records));
+    EXPECT_FALSE(building.is_for(sample()));
+    EXPECT_EQ(building.get().records(), records);
+    EXPECT_EQ(first_text(building.get(), "الصلاة"), "ٱلصَّلَوٰةَ");
+    // Replaced while its worker may still be at work.
+    building = SuggestionIndexInBackground(sample());
+    EXPECT_EQ(first_text(building.get(), "Firaun"), "Fir'aun");
+}
+
+TEST(SuggestionIndex, AnEmptyRecordListSuggestsNothing) {
+    const SuggestionIndex index(std::make_shared<const RecordList>());
+    EXPECT_TRUE(suggest(index, {.raw_query = "2:255", .sides = {}, .sura_filter = {}}).empty());
+    EXPECT_TRUE(suggest(index, {.raw_query = "sholat", .sides = {}, .sura_filter = {}}).empty());
+    const SuggestionIndex null_records(nullptr);
+    EXPECT_TRUE(
+        suggest(null_records, {.raw_query = "الصلاة", .sides = {}, .sura_filter = {}}).empty());
+}
+
+} // namespace
+} // namespace tavrilo
