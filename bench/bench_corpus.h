@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/search_query.h"
 #include "verse_data/aya_record.h"
 
 #include <cstddef>
@@ -28,6 +29,9 @@ struct Query {
     const char* text;
     const char* field;
     bool whole_word;
+
+    // The search the benchmark times: marks ignored, every sura.
+    [[nodiscard]] SearchQuery query() const;
 };
 
 } // namespace tavrilo::bench

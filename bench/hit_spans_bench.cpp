@@ -28,8 +28,7 @@ const AyaRecord& longest_verse() {
 void BM_HitSpansOfTheLongestVerse(benchmark::State& state) {
     const Query& query = QUERIES[state.range(0)];
     const AyaRecord& verse = longest_verse();
-    const SearchSettings settings{
-        query.text, sides_for_field(query.field), query.whole_word, true, {}};
+    const SearchQuery settings = query.query();
     std::size_t spans = 0;
     for (auto _ : state) {
         const HitSpans found = find_hit_spans(verse, settings);

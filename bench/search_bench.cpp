@@ -18,11 +18,7 @@ constexpr Query QUERIES[] = {
 void BM_FindHits(benchmark::State& state) {
     const Query& query = QUERIES[state.range(0)];
     const SharedRecords& records = bundled_records();
-    SearchSettings settings;
-    settings.raw_query = query.text;
-    settings.sides = sides_for_field(query.field);
-    settings.whole_word = query.whole_word;
-    settings.ignore_marks = true;
+    const SearchQuery settings = query.query();
     std::size_t hits = 0;
     for (auto _ : state) {
         hits = find_hits(records, settings).size();

@@ -85,7 +85,7 @@ void BM_Suggest(benchmark::State& state) {
     const Query& query = QUERIES[state.range(0)];
     std::size_t found = 0;
     for (auto _ : state) {
-        found = suggest(index, {.raw_query = query.text, .sides = {}, .sura_filter = {}}).size();
+        found = suggest(index, SearchQuery(query.text, {}, MatchMode::whole_word, true, {})).size();
     }
     state.SetLabel(std::string(query.words) + " | " + query.text + " | " + std::to_string(found) +
                    " saran");

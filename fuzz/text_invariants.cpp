@@ -215,11 +215,10 @@ std::optional<std::string> broken_search(const TextPair& pair) {
     const std::string_view query = trim(pair.needle);
     for (const bool whole_word : {true, false}) {
         for (const bool ignore_marks : {true, false}) {
-            const HitList hits = find_hits(records, {.raw_query = query,
-                                                     .sides = {},
-                                                     .whole_word = whole_word,
-                                                     .ignore_marks = ignore_marks,
-                                                     .sura_filter = std::nullopt});
+            const SearchQuery search(query, {},
+                                     whole_word ? MatchMode::whole_word : MatchMode::contains,
+                                     ignore_marks, {});
+            const HitList hits = find_hits(records, search);
             const std::size_t arabic =
                 count_occurrences(normalize_arabic(haystack, ignore_marks),
                                   normalize_arabic(query, ignore_marks), whole_word);
@@ -232,11 +231,7 @@ std::optional<std::string> broken_search(const TextPair& pair) {
             if (!right) {
                 return std::string("find_hits disagrees with the counts of the normal forms");
             }
-            const HitSpans spans = find_hit_spans(records->front(), {.raw_query = query,
-                                                                     .sides = {},
-                                                                     .whole_word = whole_word,
-                                                                     .ignore_marks = ignore_marks,
-                                                                     .sura_filter = std::nullopt});
+            const HitSpans spans = find_hit_spans(records->front(), search);
             if (spans.arabic.size() != arabic || spans.translation.size() != indonesian) {
                 return std::string("find_hit_spans disagrees with the counts of find_hits");
             }
@@ -317,7 +312,8 @@ std::optional<std::string> broken_suggestions(const TextPair& pair) {
         for (const std::optional<std::int64_t> sura :
              {std::optional<std::int64_t>{}, std::optional<std::int64_t>{2}}) {
             const std::vector<Suggestion> suggestions =
-                suggest(index, {.raw_query = pair.needle, .sides = sides, .sura_filter = sura});
+                suggest(index, SearchQuery(pair.needle, sides, MatchMode::whole_word, true,
+                                           {.sura = sura}));
             if (suggestions.size() > MAX_SUGGESTIONS) {
                 return std::string("suggest gives more than MAX_SUGGESTIONS");
             }
@@ -328,11 +324,9 @@ std::optional<std::string> broken_suggestions(const TextPair& pair) {
                     }
                     continue;
                 }
-                const HitList hits = find_hits(records, {.raw_query = suggestion.text,
-                                                         .sides = sides,
-                                                         .whole_word = true,
-                                                         .ignore_marks = true,
-                                                         .sura_filter = sura});
+                const HitList hits =
+                    find_hits(records, SearchQuery(suggestion.text, sides, MatchMode::whole_word,
+                                                   true, {.sura = sura}));
                 std::size_t occurrences = 0;
                 for (const SearchHit& hit : hits) {
                     occurrences += hit.total_count();

@@ -47,7 +47,7 @@ Setup& window_with_every_verse() {
         made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
         made.window->_load_path(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
         // The rows on screen show their matches of this search in bold.
-        made.window->hits_search = {"yang", {true, true}, true, true};
+        made.window->hits_query = {"yang", {true, true}, tavrilo::MatchMode::whole_word, true, {}};
         for (std::size_t i = 0; i < made.window->records->size(); ++i) {
             made.window->current_hits.push_back(
                 {tavrilo::share_record(made.window->records, i), 1, 1});

@@ -1,31 +1,25 @@
 #include "search/hit_spans.h"
 
-#include "text_matching/normal_forms.h"
 #include "text_matching/traced_forms.h"
-
-#include <string>
 
 namespace tavrilo {
 
-HitSpans find_hit_spans(const AyaRecord& record, const SearchSettings& settings) {
+HitSpans find_hit_spans(const AyaRecord& record, const SearchQuery& query) {
     HitSpans spans;
-    if (settings.sides.arabic) {
-        const std::string query = normalize_arabic(settings.raw_query, settings.ignore_marks);
-        if (!query.empty()) {
-            spans.arabic =
-                match_spans(record.arabic, trace_arabic(record.arabic, settings.ignore_marks),
-                            query, settings.whole_word);
-        }
+    if (query.reads_arabic()) {
+        spans.arabic = match_spans(record.arabic, trace_arabic(record.arabic, query.ignore_marks()),
+                                   query.arabic_form(), query.whole_word());
     }
-    if (settings.sides.indonesian) {
-        const std::string query = normalize_indonesian(settings.raw_query);
-        if (!query.empty()) {
-            spans.translation =
-                match_spans(record.translation, trace_indonesian(record.translation), query,
-                            settings.whole_word);
-        }
-    }
+    spans.translation = find_translation_spans(record, query);
     return spans;
+}
+
+std::vector<TextSpan> find_translation_spans(const AyaRecord& record, const SearchQuery& query) {
+    if (!query.reads_indonesian()) {
+        return {};
+    }
+    return match_spans(record.translation, trace_indonesian(record.translation),
+                       query.indonesian_form(), query.whole_word());
 }
 
 } // namespace tavrilo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/verse_search.h"
+#include "search/search_query.h"
 #include "text_matching/text_spans.h"
 #include "verse_data/aya_record.h"
 
@@ -20,10 +20,13 @@ struct HitSpans {
     std::vector<TextSpan> translation;
 };
 
-// The spans of `record` for the search that `settings` describes, by the
-// rules of find_hits: a side is read only when the settings name it and the
-// query's normal form for that side is not empty. Made for one verse at a
-// time, when it is shown; the search itself never makes them.
-[[nodiscard]] HitSpans find_hit_spans(const AyaRecord& record, const SearchSettings& settings);
+// The spans of `record` for `query`, by the rules of find_hits: a side is
+// read only when the query reads it. Made for one verse at a time, when it
+// is shown; the search itself never makes them.
+[[nodiscard]] HitSpans find_hit_spans(const AyaRecord& record, const SearchQuery& query);
+
+// The translation's side of find_hit_spans alone, as a preview row needs it.
+[[nodiscard]] std::vector<TextSpan> find_translation_spans(const AyaRecord& record,
+                                                           const SearchQuery& query);
 
 } // namespace tavrilo

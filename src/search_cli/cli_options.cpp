@@ -11,15 +11,16 @@ namespace tavrilo::cli {
 
 namespace {
 
+// The words --field takes and the sides each names.
 struct FieldName {
     std::string_view option;
-    std::string_view choice;
+    SearchSides sides;
 };
 
 constexpr std::array<FieldName, 3> FIELD_NAMES{{
-    {"semua", "Semua"},
-    {"arab", "Arab"},
-    {"indonesia", "Indonesia"},
+    {"semua", {true, true}},
+    {"arab", {true, false}},
+    {"indonesia", {false, true}},
 }};
 
 struct Flag {
@@ -70,10 +71,10 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-std::string field_choice(std::string_view value) {
+SearchSides field_sides(std::string_view value) {
     for (const FieldName& name : FIELD_NAMES) {
         if (name.option == value) {
-            return std::string(name.choice);
+            return name.sides;
         }
     }
     throw UsageError(
@@ -195,7 +196,7 @@ Options parse_options(const std::vector<std::string_view>& args) {
         if (name == "--data") {
             options.data_file = std::filesystem::path(reader.value_for(name, inline_value));
         } else if (name == "--field") {
-            options.field = field_choice(reader.value_for(name, inline_value));
+            options.sides = field_sides(reader.value_for(name, inline_value));
         } else if (name == "--sura") {
             options.sura_filter = sura_number(reader.value_for(name, inline_value));
         } else if (name == "--output") {

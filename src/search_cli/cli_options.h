@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/search_query.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,8 +22,8 @@ enum class Action { search, suggest, normal_forms, help };
 
 struct Options {
     Action action = Action::search;
-    std::string query;           // trimmed; empty only with --all or --help
-    std::string field = "Semua"; // the window's field choice text
+    std::string query; // trimmed; empty only with --all or --help
+    SearchSides sides; // --field
     bool whole_word = true;
     bool ignore_marks = true;
     std::optional<std::int64_t> sura_filter;

@@ -22,11 +22,11 @@ Json matches(const std::vector<TextSpan>& spans) {
 
 } // namespace
 
-std::string format_hits_json_lines(const HitList& hits, const SearchSettings* search) {
+std::string format_hits_json_lines(const HitList& hits, const SearchQuery* query) {
     std::string out;
     for (const SearchHit& hit : hits) {
         const AyaRecord& record = *hit.record;
-        const HitSpans spans = search ? find_hit_spans(record, *search) : HitSpans{};
+        const HitSpans spans = query ? find_hit_spans(record, *query) : HitSpans{};
         const Json line = {
             {"sura", record.sura_index},
             {"sura_name", record.sura_name},

@@ -82,14 +82,10 @@ HitList every_verse(const SharedRecords& records, std::optional<std::int64_t> su
     return hits;
 }
 
-SearchSettings search_settings(const cli::Options& options) {
-    SearchSettings settings;
-    settings.raw_query = options.query;
-    settings.sides = sides_for_field(options.field);
-    settings.whole_word = options.whole_word;
-    settings.ignore_marks = options.ignore_marks;
-    settings.sura_filter = options.sura_filter;
-    return settings;
+SearchQuery search_query(const cli::Options& options) {
+    return {options.query, options.sides,
+            options.whole_word ? MatchMode::whole_word : MatchMode::contains, options.ignore_marks,
+            VerseFilter{.sura = options.sura_filter}};
 }
 
 void print_csv(const cli::Options& options, const HitList& hits) {
@@ -108,10 +104,7 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 
 int print_suggestions(const cli::Options& options) {
     const SuggestionIndex index(load_records(options));
-    const std::vector<Suggestion> suggestions =
-        suggest(index, {.raw_query = options.query,
-                        .sides = sides_for_field(options.field),
-                        .sura_filter = options.sura_filter});
+    const std::vector<Suggestion> suggestions = suggest(index, search_query(options));
     write_stdout(cli::format_suggestions(index, suggestions));
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
@@ -132,16 +125,16 @@ int run(const cli::Options& options) {
     }
 
     const SharedRecords records = load_records(options);
-    const SearchSettings settings = search_settings(options);
-    const HitList hits = options.all_verses ? every_verse(records, options.sura_filter)
-                                            : find_hits(records, settings);
+    const SearchQuery query = search_query(options);
+    const HitList hits =
+        options.all_verses ? every_verse(records, options.sura_filter) : find_hits(records, query);
     if (options.csv) {
         print_csv(options, hits);
     } else if (options.json) {
-        write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &settings));
+        write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &query));
     } else {
-        write_stdout(cli::format_hit_table(hits) + '\n' + search_statistics(options.query, hits) +
-                     '\n');
+        write_stdout(cli::format_hit_table(hits) + '\n' +
+                     search_statistics(query.raw_text(), hits) + '\n');
     }
     return hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }

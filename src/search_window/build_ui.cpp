@@ -173,20 +173,29 @@ void TavriloApp::_build_ui() {
     row1_layout->addWidget(reset_button, 0, Qt::AlignVCenter);
 
     QHBoxLayout* row2_layout = row_layout(row2);
-    auto* field_combo = styled(
-        new Chooser(FIELD_CHOOSER_CHARS,
-                    {FIELD_ALL.toString(), FIELD_ARABIC.toString(), FIELD_INDONESIAN.toString()},
-                    row2),
-        u"field_combo"_s, u"TCombobox"_s);
+    field_combo =
+        styled(new Chooser(
+                   FIELD_CHOOSER_CHARS,
+                   {
+                       {FIELD_ALL.toString(), QVariant::fromValue(SearchSides{true, true})},
+                       {FIELD_ARABIC.toString(), QVariant::fromValue(SearchSides{true, false})},
+                       {FIELD_INDONESIAN.toString(), QVariant::fromValue(SearchSides{false, true})},
+                   },
+                   row2),
+               u"field_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), 0,
                            Qt::AlignVCenter);
     row2_layout->addSpacing(6);
     row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
-    auto* mode_combo =
-        styled(new Chooser(MODE_CHOOSER_CHARS,
-                           {MATCH_WHOLE_WORDS.toString(), MATCH_CONTAINS.toString()}, row2),
-               u"mode_combo"_s, u"TCombobox"_s);
+    mode_combo = styled(
+        new Chooser(MODE_CHOOSER_CHARS,
+                    {
+                        {MATCH_WHOLE_WORDS.toString(), QVariant::fromValue(MatchMode::whole_word)},
+                        {MATCH_CONTAINS.toString(), QVariant::fromValue(MatchMode::contains)},
+                    },
+                    row2),
+        u"mode_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), 0,
                            Qt::AlignVCenter);
     row2_layout->addSpacing(6);
@@ -196,7 +205,7 @@ void TavriloApp::_build_ui() {
                         u"TCheckbutton"_s);
     row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
-    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {SURA_ALL.toString()}, row2),
+    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}}, row2),
                         u"sura_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), 0,
                            Qt::AlignVCenter);

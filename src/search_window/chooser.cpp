@@ -6,11 +6,13 @@
 
 namespace tavrilo {
 
-Chooser::Chooser(int width_chars, const QStringList& choices, QWidget* parent)
+Chooser::Chooser(int width_chars, const QList<Choice>& choices, QWidget* parent)
     : QComboBox(parent)
     , width_chars(width_chars) {
     setEditable(false);
-    addItems(choices);
+    for (const Choice& choice : choices) {
+        addItem(choice.text, choice.data);
+    }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

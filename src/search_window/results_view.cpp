@@ -71,7 +71,7 @@ void TavriloApp::_render_detail(const SearchHit& hit) {
                                     ? u"[Terjemahan Indonesia tidak tersedia pada ayat ini]"_s
                                     : translation);
 
-    const HitSpans spans = find_hit_spans(record, hits_search.settings());
+    const HitSpans spans = find_hit_spans(record, hits_query);
     const QColor highlight = match_highlight_colour();
     arabic_text->set_highlights(document_ranges(verse, spans.arabic, verse_start), highlight);
     translation_text->set_highlights(document_ranges(translation, spans.translation, 0), highlight);
@@ -82,9 +82,7 @@ std::vector<TextSpan> TavriloApp::_preview_spans(std::size_t position) const {
         return {};
     }
     const AyaRecord& record = *current_hits[position].record;
-    SearchSettings settings = hits_search.settings();
-    settings.sides.arabic = false;
-    return preview_spans(record.translation, find_hit_spans(record, settings).translation);
+    return preview_spans(record.translation, find_translation_spans(record, hits_query));
 }
 
 void TavriloApp::_clear_detail(const QString& message) {

@@ -17,9 +17,9 @@ const SuggestionIndex& TavriloApp::_suggestion_index() {
     return suggestion_index.get();
 }
 
-void TavriloApp::_fill_suggestions(const SuggestionRequest& request) {
+void TavriloApp::_fill_suggestions(const SearchQuery& query) {
     const SuggestionIndex& index = _suggestion_index();
-    current_suggestions = suggest(index, request);
+    current_suggestions = suggest(index, query);
     QList<SuggestionLink> links;
     for (const Suggestion& suggestion : current_suggestions) {
         links.append(suggestion_link(index, suggestion));
@@ -52,7 +52,7 @@ void TavriloApp::_show_verse(std::size_t record) {
     }
     current_hits = HitList{SearchHit{share_record(records, record), 0, 0}};
     // The verse is shown, not found: nothing in it counts, so nothing is marked.
-    hits_search = {};
+    hits_query = {};
     _populate_results();
     const QString name = verse_name((*records)[record]);
     stats_var = u"Menampilkan " % name % u" dari rujukan ayat.";

@@ -87,12 +87,13 @@ void TavriloApp::_load_path(const QString& path) {
     suggestion_index = SuggestionIndexInBackground(records);
     _clear_suggestions();
 
-    QStringList entries{SURA_ALL.toString()};
+    QList<std::pair<QString, std::int64_t>> entries;
     std::unordered_set<std::int64_t> seen;
     std::size_t translated = 0;
     for (const AyaRecord& record : *records) {
         if (seen.insert(record.sura_index).second) {
-            entries << to_qstring(sura_entry(record.sura_index, record.sura_name));
+            entries.append(
+                {to_qstring(sura_entry(record.sura_index, record.sura_name)), record.sura_index});
         }
         if (!trim(record.translation).empty()) {
             ++translated;
@@ -103,7 +104,10 @@ void TavriloApp::_load_path(const QString& path) {
         // the new list; only the value set below belongs in the state.
         const QSignalBlocker quiet(sura_combo);
         sura_combo->clear();
-        sura_combo->addItems(entries);
+        sura_combo->addItem(SURA_ALL.toString()); // no number: no filter
+        for (const auto& [text, sura] : entries) {
+            sura_combo->addItem(text, QVariant::fromValue(sura));
+        }
     }
     sura_var = SURA_ALL.toString();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_window/hits_search.h"
+#include "search/search_query.h"
 #include "search_window/state_binding.h"
 #include "search_window/user_dialogs.h"
 #include "suggest/index/suggestion_index_in_background.h"
@@ -62,7 +62,7 @@ public:
     void show_about();
     // The suggestion line: filled after each search, emptied by a reset and
     // a load. Activating a spelling searches for it; a verse is shown alone.
-    void _fill_suggestions(const SuggestionRequest& request);
+    void _fill_suggestions(const SearchQuery& query);
     void _clear_suggestions();
     void activate_suggestion(int position);
     void _show_verse(std::size_t record);
@@ -75,7 +75,9 @@ public:
     // The hits of the last search, in the order of `records`.
     HitList current_hits;
     // The search that found current_hits, for the places where they matched.
-    HitsSearch hits_search;
+    // The query that found current_hits, so that a hit can show where it
+    // matched; empty before the first search and for a verse only shown.
+    SearchQuery hits_query;
     // What the suggestion line offers, in its order.
     std::vector<Suggestion> current_suggestions;
 
@@ -89,6 +91,8 @@ public:
 
     QLineEdit* query_entry = nullptr;
     QCheckBox* mark_check = nullptr;
+    QComboBox* field_combo = nullptr;
+    QComboBox* mode_combo = nullptr;
     QComboBox* sura_combo = nullptr;
     QTreeWidget* tree = nullptr;
     QLabel* detail_title = nullptr;

@@ -60,9 +60,16 @@ struct Ranked {
     Closeness closeness;
 };
 
+// A whole-word search with marks ignored for `text`, on the sides and in the
+// filter of `query`: what a suggestion's count is the count of.
+SearchQuery counted_query(std::string_view text, const SearchQuery& query) {
+    return {text, query.sides(), MatchMode::whole_word, true, query.filter()};
+}
+
 std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
-                                             const SuggestionRequest& request, const Side& side,
-                                             std::string_view query, std::size_t limit) {
+                                             const SearchQuery& counted, const Side& side,
+                                             std::size_t limit) {
+    const std::string_view query = counted.raw_text();
     std::vector<std::string_view> raw_words;
     std::vector<std::string> normal_forms;
     for (const std::string_view raw : split_tokens(query)) {
@@ -98,7 +105,8 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
         }
     });
 
-    const std::string query_normal = side.normal_form(query);
+    const std::string& query_normal =
+        side.script == SuggestionScript::arabic ? counted.arabic_form() : counted.indonesian_form();
     std::vector<const Phrase*> ordered;
     for (const auto& [words, phrase] : phrases) {
         ordered.push_back(&phrase);
@@ -112,7 +120,7 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
 
     // A query that finds something is spelled as the text has it: only the
     // same word in another, more frequent spelling is then worth saying.
-    const WholeWordCount own = count_whole_words(index, query, request.sides, request.sura_filter);
+    const WholeWordCount own = count_whole_words(index, counted);
     const bool query_found = own.occurrences > 0;
 
     std::vector<Ranked> ranked;
@@ -146,7 +154,7 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
             continue;
         }
         Suggestion suggestion;
-        suggestion.count = count_whole_words(index, text, request.sides, request.sura_filter);
+        suggestion.count = count_whole_words(index, counted_query(text, counted));
         if (suggestion.count.verses == 0 ||
             (query_found && suggestion.count.occurrences <= own.occurrences)) {
             continue;
@@ -173,9 +181,9 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
 
 } // namespace
 
-std::vector<Suggestion> suggest(const SuggestionIndex& index, const SuggestionRequest& request) {
+std::vector<Suggestion> suggest(const SuggestionIndex& index, const SearchQuery& search) {
     std::vector<Suggestion> suggestions;
-    const std::string_view query = trim(request.raw_query);
+    const std::string_view query = search.raw_text();
     if (query.empty() || query.size() > MAX_QUERY_BYTES) {
         return suggestions;
     }
@@ -189,16 +197,18 @@ std::vector<Suggestion> suggest(const SuggestionIndex& index, const SuggestionRe
     if (reference.names_a_verse) {
         return suggestions; // the words of a reference are no misspelling
     }
-    const bool arabic =
-        request.sides.arabic && (!request.sides.indonesian || has_arabic_script(query));
-    const bool latin = request.sides.indonesian && !arabic;
+    const SearchSides sides = search.sides();
+    const bool arabic = sides.arabic && (!sides.indonesian || has_arabic_script(query));
+    const bool latin = sides.indonesian && !arabic;
     if (!arabic && !latin) {
         return suggestions;
     }
     const Side side = arabic ? Side{index.arabic(), SuggestionScript::arabic}
                              : Side{index.indonesian(), SuggestionScript::latin};
+    // The counts ignore marks: the query's own forms serve when it does too.
+    const SearchQuery counted = search.ignore_marks() ? search : counted_query(query, search);
     for (Suggestion& spelling :
-         spelling_suggestions(index, request, side, query, MAX_SUGGESTIONS - suggestions.size())) {
+         spelling_suggestions(index, counted, side, MAX_SUGGESTIONS - suggestions.size())) {
         suggestions.push_back(std::move(spelling));
     }
     return suggestions;

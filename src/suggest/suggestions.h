@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/verse_search.h"
+#include "search/search_query.h"
 #include "suggest/index/suggestion_index.h"
 #include "suggest/index/whole_word_count.h"
 
@@ -27,13 +27,8 @@ struct Suggestion {
     std::size_t record = 0;
 };
 
-struct SuggestionRequest {
-    std::string_view raw_query;
-    SearchSides sides; // the field choice of the search
-    std::optional<std::int64_t> sura_filter;
-};
-
-// At most MAX_SUGGESTIONS, the likeliest first: the verse the query names,
+// For the text, the sides and the filter of `query` (its mode and marks
+// setting are not read): at most MAX_SUGGESTIONS, the likeliest first: the verse the query names,
 // then spellings of the text that differ from the query's own. A query
 // spelled as the text has it gets a spelling only where the text writes the
 // same word more often in another spelling (به -> بِهِۦ, Firaun -> Fir'aun).
@@ -42,6 +37,6 @@ struct SuggestionRequest {
 // any query: a long one is not looked at, and edit distances are only
 // worked out between short words.
 [[nodiscard]] std::vector<Suggestion> suggest(const SuggestionIndex& index,
-                                              const SuggestionRequest& request);
+                                              const SearchQuery& query);
 
 } // namespace tavrilo

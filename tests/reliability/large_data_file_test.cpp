@@ -36,11 +36,10 @@ TEST(LargeDataFile, LoadsAndIsSearchedWhole) {
     for (const Search& search : {Search{"rahmat", true, 0, 1}, Search{"hmat tu", false, 0, 1},
                                  Search{"رَحۡمَة", true, 1, 0}}) {
         SCOPED_TRACE(search.query);
-        const HitList hits = find_hits(records, {.raw_query = search.query,
-                                                 .sides = {},
-                                                 .whole_word = search.whole_word,
-                                                 .ignore_marks = true,
-                                                 .sura_filter = std::nullopt});
+        const HitList hits = find_hits(
+            records,
+            SearchQuery(search.query, {},
+                        search.whole_word ? MatchMode::whole_word : MatchMode::contains, true, {}));
         ASSERT_EQ(hits.size(), VERSES / MERCY_EVERY);
         EXPECT_EQ(hits.front().record.get(), &records->front());
         EXPECT_EQ(hits.back().record.get(), &(*records)[VERSES - MERCY_EVERY]);

@@ -113,7 +113,9 @@ TEST(FindHitSpans, ArabicSpansOnWorkedCases) {
     for (const SpanCase& c : ARABIC_CASES) {
         AyaRecord record;
         record.arabic = c.stored;
-        SearchSettings settings{c.query, {true, false}, c.whole_word, c.ignore_marks, {}};
+        const SearchQuery settings(c.query, {true, false},
+                                   c.whole_word ? MatchMode::whole_word : MatchMode::contains,
+                                   c.ignore_marks, {});
         const HitSpans spans = find_hit_spans(record, settings);
         EXPECT_EQ(spans.arabic, c.expected) << describe(c);
         EXPECT_TRUE(spans.translation.empty()) << describe(c);
@@ -124,7 +126,9 @@ TEST(FindHitSpans, TranslationSpansOnWorkedCases) {
     for (const SpanCase& c : TRANSLATION_CASES) {
         AyaRecord record;
         record.translation = c.stored;
-        SearchSettings settings{c.query, {false, true}, c.whole_word, c.ignore_marks, {}};
+        const SearchQuery settings(c.query, {false, true},
+                                   c.whole_word ? MatchMode::whole_word : MatchMode::contains,
+                                   c.ignore_marks, {});
         const HitSpans spans = find_hit_spans(record, settings);
         EXPECT_EQ(spans.translation, c.expected) << describe(c);
         EXPECT_TRUE(spans.arabic.empty()) << describe(c);
@@ -135,14 +139,14 @@ TEST(FindHitSpans, ReadsOnlyTheSidesThatTheSearchReads) {
     AyaRecord record;
     record.arabic = ALLAH;
     record.translation = "Allah";
-    SearchSettings settings{"Allah", {true, true}, true, true, {}};
+    SearchQuery settings("Allah", {true, true}, MatchMode::whole_word, true, {});
     // The Latin query finds nothing in the Arabic text.
     EXPECT_EQ(find_hit_spans(record, settings).translation, (Spans{{0, 5}}));
     EXPECT_TRUE(find_hit_spans(record, settings).arabic.empty());
-    settings.sides = {true, false};
+    settings = SearchQuery("Allah", {true, false}, MatchMode::whole_word, true, {});
     EXPECT_TRUE(find_hit_spans(record, settings).translation.empty());
     // A query whose normal form is empty on a side gives that side nothing.
-    settings = {"?!", {true, true}, false, true, {}};
+    settings = SearchQuery("?!", {true, true}, MatchMode::contains, true, {});
     const HitSpans none = find_hit_spans(record, settings);
     EXPECT_TRUE(none.arabic.empty() && none.translation.empty());
 }

@@ -5,6 +5,7 @@
 // the fast and the plain tracing give the same spans (and the bytes of the
 // normal forms).
 #include "search/hit_spans.h"
+#include "search/verse_search.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/plain_traces.h"
 #include "verse_data/quran_xml.h"
@@ -107,7 +108,9 @@ std::vector<Search> searches_with_counts(const SharedRecords& shared) {
                               ignore_marks,
                               {normalize_arabic(query, ignore_marks), normalize_indonesian(query)},
                               std::vector<std::array<std::size_t, 2>>(shared->size())};
-                const SearchSettings settings{query, {true, true}, whole_word, ignore_marks, {}};
+                const SearchQuery settings(query, {true, true},
+                                           whole_word ? MatchMode::whole_word : MatchMode::contains,
+                                           ignore_marks, {});
                 for (const SearchHit& hit : find_hits(shared, settings)) {
                     search.counts[static_cast<std::size_t>(hit.record.get() - shared->data())] = {
                         hit.arabic_count, hit.indonesia_count};
@@ -209,13 +212,17 @@ TEST(BundledData, HitSpansFollowTheFieldChoice) {
     const auto shared = std::make_shared<const RecordList>(records());
     for (const std::string_view query : {QUERIES[0], QUERIES[8]}) {
         for (const bool whole_word : {true, false}) {
-            for (const char* field : {"Semua", "Arab", "Indonesia"}) {
-                const SearchSettings settings{query, sides_for_field(field), whole_word, true, {}};
+            for (const SearchSides field :
+                 {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
+                const SearchQuery settings(query, field,
+                                           whole_word ? MatchMode::whole_word : MatchMode::contains,
+                                           true, {});
                 for (const SearchHit& hit : find_hits(shared, settings)) {
                     const HitSpans spans = find_hit_spans(*hit.record, settings);
-                    ASSERT_EQ(spans.arabic.size(), hit.arabic_count) << query << ' ' << field;
+                    ASSERT_EQ(spans.arabic.size(), hit.arabic_count)
+                        << query << ' ' << field.arabic << field.indonesian;
                     ASSERT_EQ(spans.translation.size(), hit.indonesia_count)
-                        << query << ' ' << field;
+                        << query << ' ' << field.arabic << field.indonesian;
                 }
             }
         }

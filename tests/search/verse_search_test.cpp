@@ -42,18 +42,29 @@ struct Outcome {
     std::size_t indonesia_count;
 };
 
+// The sides of the window's field choice texts, as the cases name them.
+SearchSides sides_named(std::string_view field) {
+    if (field == "Semua") {
+        return {true, true};
+    }
+    if (field == "Arab") {
+        return {true, false};
+    }
+    if (field == "Indonesia") {
+        return {false, true};
+    }
+    return {false, false};
+}
+
 std::vector<Outcome> search(const SharedRecords& records, std::string_view query,
                             std::string_view field, bool whole_word = true,
                             bool ignore_marks = true,
                             std::optional<std::int64_t> sura_filter = std::nullopt) {
-    SearchSettings settings;
-    settings.raw_query = query;
-    settings.sides = sides_for_field(field);
-    settings.whole_word = whole_word;
-    settings.ignore_marks = ignore_marks;
-    settings.sura_filter = sura_filter;
+    const SearchQuery search_query(query, sides_named(field),
+                                   whole_word ? MatchMode::whole_word : MatchMode::contains,
+                                   ignore_marks, VerseFilter{.sura = sura_filter});
     std::vector<Outcome> outcomes;
-    for (const SearchHit& hit : find_hits(records, settings)) {
+    for (const SearchHit& hit : find_hits(records, search_query)) {
         outcomes.push_back({static_cast<std::size_t>(hit.record.get() - records->data()),
                             hit.arabic_count, hit.indonesia_count});
     }
@@ -70,15 +81,6 @@ void PrintTo(const Outcome& o, std::ostream* out) {
 }
 
 using Hits = std::vector<Outcome>;
-
-TEST(SidesForField, NamesTheSidesOfEachChoice) {
-    EXPECT_TRUE(sides_for_field("Semua").arabic && sides_for_field("Semua").indonesian);
-    EXPECT_TRUE(sides_for_field("Arab").arabic && !sides_for_field("Arab").indonesian);
-    EXPECT_TRUE(!sides_for_field("Indonesia").arabic && sides_for_field("Indonesia").indonesian);
-    for (const std::string_view other : {"", "semua", "Arab ", "Indonesian"}) {
-        EXPECT_FALSE(sides_for_field(other).arabic || sides_for_field(other).indonesian) << other;
-    }
-}
 
 TEST(FindHits, CountsTheNamedSidesOnly) {
     const SharedRecords records = sample_records();
@@ -129,9 +131,7 @@ TEST(FindHits, ASideWithAnEmptyQueryFormCountsNothing) {
 
 TEST(FindHits, KeepsFileOrderAndSharesTheRecords) {
     const SharedRecords records = sample_records();
-    SearchSettings settings;
-    settings.raw_query = "allah";
-    settings.sides = sides_for_field("Indonesia");
+    const SearchQuery settings("allah", {false, true}, MatchMode::whole_word, true, {});
     const HitList hits = find_hits(records, settings);
     ASSERT_EQ(hits.size(), 2U);
     // The verse with more occurrences stays second.

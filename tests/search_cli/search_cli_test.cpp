@@ -105,7 +105,7 @@ std::vector<std::string> with_fixture(std::vector<std::string> args) {
 }
 
 // The bytes of the writer for the same search done in this process.
-std::string expected_csv(const SearchSettings& settings) {
+std::string expected_csv(const SearchQuery& settings) {
     auto records = std::make_shared<const RecordList>(load_quran_xml(FIXTURE));
     std::string bytes;
     append_hits_csv(bytes, find_hits(records, settings));
@@ -234,9 +234,8 @@ TEST_F(SearchCli, NormalFormsReadNoData) {
 }
 
 TEST_F(SearchCli, CsvIsTheWritersBytes) {
-    SearchSettings settings;
-    settings.raw_query = "rahmat";
-    const std::string bytes = expected_csv(settings);
+    const std::string bytes =
+        expected_csv(SearchQuery("rahmat", {}, MatchMode::whole_word, true, {}));
 
     Outcome to_stdout = run(with_fixture({"--csv", "rahmat"}));
     EXPECT_EQ(to_stdout.status, 0);
@@ -248,10 +247,9 @@ TEST_F(SearchCli, CsvIsTheWritersBytes) {
     EXPECT_EQ(to_file.out, "");
     EXPECT_EQ(read_bytes(file), bytes);
 
-    settings.raw_query = "zzz";
     Outcome none = run(with_fixture({"--csv", "zzz"}));
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.out, expected_csv(settings));
+    EXPECT_EQ(none.out, expected_csv(SearchQuery("zzz", {}, MatchMode::whole_word, true, {})));
 }
 
 // The CSV of every verse of `data` (of sura `sura` only, when given) with

@@ -1,9 +1,11 @@
 // The search command: its guards, its settings and its two lines.
 
+#include "search/search_query.h"
 #include "search_window/bidi_display.h"
 #include "search_window/text_area.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -181,24 +183,45 @@ TEST_F(Search, SettingsChooseSidesModeMarksAndSura) {
     }
 }
 
-TEST_F(Search, SuraFilterReadsTheNumberBeforeTheFirstFullStop) {
-    const struct {
-        QString choice;
-        std::optional<std::int64_t> filter;
-    } cases[] = {
-        {u"Semua Surah"_s, std::nullopt},
-        {QString(), std::nullopt},
-        {u"0. Nol"_s, 0},
-        {u"-3. Minus"_s, -3},
-        {u"12. A. B"_s, 12},
-        {u"7"_s, 7},
-        {u" ١٢ . Arab"_s, 12},
-        {u"abc. Nama"_s, std::nullopt},
-    };
-    for (const auto& test : cases) {
-        app().sura_var = test.choice;
-        EXPECT_EQ(app()._sura_filter_index(), test.filter) << test.choice.toStdString();
+TEST_F(Search, SuraFilterIsTheNumberTheChosenEntryCarries) {
+    load("search.xml");
+    auto* sura = app().findChild<QComboBox*>(u"sura_combo"_s);
+    ASSERT_NE(sura, nullptr);
+    ASSERT_GT(sura->count(), 1);
+    app().sura_var = u"Semua Surah"_s;
+    EXPECT_EQ(app()._sura_filter_index(), std::nullopt);
+    // Each entry's number, not its text, is the filter: "2. Al-Baqarah" is 2.
+    for (int i = 1; i < sura->count(); ++i) {
+        app().sura_var = sura->itemText(i);
+        const std::int64_t shown = sura->itemText(i).section(u'.', 0, 0).toLongLong();
+        EXPECT_EQ(app()._sura_filter_index(), shown) << sura->itemText(i).toStdString();
     }
+}
+
+// The field and mode choosers carry the sides and the mode they name.
+TEST_F(Search, ChoosersCarryWhatTheirEntriesMean) {
+    auto* field = app().findChild<QComboBox*>(u"field_combo"_s);
+    auto* mode = app().findChild<QComboBox*>(u"mode_combo"_s);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(mode, nullptr);
+    const struct {
+        QString text;
+        bool arabic;
+        bool indonesian;
+    } fields[] = {
+        {u"Semua"_s, true, true}, {u"Arab"_s, true, false}, {u"Indonesia"_s, false, true}};
+    ASSERT_EQ(field->count(), 3);
+    for (int i = 0; i < field->count(); ++i) {
+        EXPECT_EQ(field->itemText(i), fields[i].text);
+        const SearchSides sides = field->itemData(i).value<SearchSides>();
+        EXPECT_EQ(sides.arabic, fields[i].arabic) << i;
+        EXPECT_EQ(sides.indonesian, fields[i].indonesian) << i;
+    }
+    ASSERT_EQ(mode->count(), 2);
+    EXPECT_EQ(mode->itemText(0), u"Kata/Frasa utuh"_s);
+    EXPECT_EQ(mode->itemData(0).value<MatchMode>(), MatchMode::whole_word);
+    EXPECT_EQ(mode->itemText(1), u"Mengandung teks"_s);
+    EXPECT_EQ(mode->itemData(1).value<MatchMode>(), MatchMode::contains);
 }
 
 TEST_F(Search, LinesReportTheNumbersAndTheSettings) {

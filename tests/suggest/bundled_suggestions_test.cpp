@@ -24,7 +24,8 @@ const SuggestionIndex& bundled_index() {
 
 std::vector<Suggestion> suggestions_for(std::string_view query, SearchSides sides = {},
                                         std::optional<std::int64_t> sura = std::nullopt) {
-    return suggest(bundled_index(), {.raw_query = query, .sides = sides, .sura_filter = sura});
+    return suggest(bundled_index(),
+                   SearchQuery(query, sides, MatchMode::whole_word, true, {.sura = sura}));
 }
 
 WholeWordCount searched(std::string_view text, SearchSides sides,

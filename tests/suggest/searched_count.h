@@ -13,11 +13,8 @@ namespace tavrilo {
 // with marks ignored: the yardstick for the counts a suggestion claims.
 inline WholeWordCount searched(const SharedRecords& records, std::string_view text,
                                SearchSides sides, std::optional<std::int64_t> sura) {
-    const HitList hits = find_hits(records, {.raw_query = text,
-                                             .sides = sides,
-                                             .whole_word = true,
-                                             .ignore_marks = true,
-                                             .sura_filter = sura});
+    const HitList hits =
+        find_hits(records, SearchQuery(text, sides, MatchMode::whole_word, true, {.sura = sura}));
     WholeWordCount count{hits.size(), 0};
     for (const SearchHit& hit : hits) {
         count.occurrences += hit.total_count();

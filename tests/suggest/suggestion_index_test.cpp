@@ -14,6 +14,11 @@
 namespace tavrilo {
 namespace {
 
+// A whole-word query with marks ignored on both sides, as the window starts.
+SearchQuery any_side(std::string_view text) {
+    return {text, {}, MatchMode::whole_word, true, {}};
+}
+
 AyaRecord verse(std::int64_t sura, std::int64_t aya, std::string arabic, std::string translation) {
     AyaRecord record;
     record.sura_index = sura;
@@ -54,7 +59,8 @@ TEST(SuggestionIndex, CountsAsTheSearchDoes) {
             for (const std::string_view text : texts) {
                 SCOPED_TRACE(std::string(text));
                 const WholeWordCount expected = searched(records, text, sides, sura);
-                const WholeWordCount counted = count_whole_words(index, text, sides, sura);
+                const WholeWordCount counted = count_whole_words(
+                    index, SearchQuery(text, sides, MatchMode::whole_word, true, {.sura = sura}));
                 EXPECT_EQ(counted.verses, expected.verses);
                 EXPECT_EQ(counted.occurrences, expected.occurrences);
             }
@@ -83,8 +89,7 @@ TEST(SuggestionIndex, CutsWordsWhereTheSearchCutsThem) {
 }
 
 std::string first_text(const SuggestionIndex& index, std::string_view query) {
-    const std::vector<Suggestion> suggestions =
-        suggest(index, {.raw_query = query, .sides = {}, .sura_filter = {}});
+    const std::vector<Suggestion> suggestions = suggest(index, any_side(query));
     return suggestions.empty() ? std::string() : suggestions.front().text;
 }
 
@@ -106,9 +111,9 @@ TEST(SuggestionIndex, FollowsTheRecordsItWasBuiltFrom) {
     EXPECT_EQ(first_text(second, "الصلاة"), "");
     EXPECT_EQ(first_text(second, "الزكاة"), "ٱلزَّكَوٰةَ");
     // A reference to a verse that only the other file has.
-    const auto reference = suggest(second, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
+    const auto reference = suggest(second, any_side("2:1"));
     EXPECT_TRUE(reference.empty());
-    const auto in_first = suggest(first, {.raw_query = "2:1", .sides = {}, .sura_filter = {}});
+    const auto in_first = suggest(first, any_side("2:1"));
     ASSERT_EQ(in_first.size(), 1U);
     EXPECT_EQ(in_first.front().record, 2U);
 }
@@ -129,11 +134,10 @@ TEST(SuggestionIndexInBackground, IsTheIndexOfTheRecordsItWasStartedWith) {
 
 TEST(SuggestionIndex, AnEmptyRecordListSuggestsNothing) {
     const SuggestionIndex index(std::make_shared<const RecordList>());
-    EXPECT_TRUE(suggest(index, {.raw_query = "2:255", .sides = {}, .sura_filter = {}}).empty());
-    EXPECT_TRUE(suggest(index, {.raw_query = "sholat", .sides = {}, .sura_filter = {}}).empty());
+    EXPECT_TRUE(suggest(index, any_side("2:255")).empty());
+    EXPECT_TRUE(suggest(index, any_side("sholat")).empty());
     const SuggestionIndex null_records(nullptr);
-    EXPECT_TRUE(
-        suggest(null_records, {.raw_query = "الصلاة", .sides = {}, .sura_filter = {}}).empty());
+    EXPECT_TRUE(suggest(null_records, any_side("الصلاة")).empty());
 }
 
 } // namespace

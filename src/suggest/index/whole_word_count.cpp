@@ -15,7 +15,7 @@ namespace {
 // place (overlapping places count, as in count_token_sequence), in file order.
 std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const SideIndex& side,
                                            const std::string& normal_form,
-                                           std::optional<std::int64_t> sura_filter) {
+                                           const VerseFilter& filter) {
     std::vector<std::uint32_t> verses;
     std::vector<TokenId> tokens;
     for (const std::string_view token : split_tokens(normal_form)) {
@@ -37,7 +37,7 @@ std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const S
     }
     for (const VersePlace& place : side.token_places[tokens[anchor]]) {
         if (place.position < anchor ||
-            (sura_filter && index.sura_of(place.verse) != *sura_filter)) {
+            (filter.sura && index.sura_of(place.verse) != *filter.sura)) {
             continue;
         }
         const std::span<const TokenId> verse = side.verse_tokens[place.verse];
@@ -53,15 +53,21 @@ std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const S
 
 } // namespace
 
-WholeWordCount count_whole_words(const SuggestionIndex& index, std::string_view text,
-                                 SearchSides sides, std::optional<std::int64_t> sura_filter) {
+WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery& query) {
     std::vector<std::uint32_t> places;
-    if (sides.arabic) {
-        places = matching_places(index, index.arabic(), normalize_arabic(text, true), sura_filter);
+    if (query.sides().arabic) {
+        // The index holds the words with their marks ignored.
+        std::string marks_ignored;
+        const std::string* arabic = &query.arabic_form();
+        if (!query.ignore_marks()) {
+            marks_ignored = normalize_arabic(query.raw_text(), true);
+            arabic = &marks_ignored;
+        }
+        places = matching_places(index, index.arabic(), *arabic, query.filter());
     }
-    if (sides.indonesian) {
+    if (query.sides().indonesian) {
         const std::vector<std::uint32_t> more =
-            matching_places(index, index.indonesian(), normalize_indonesian(text), sura_filter);
+            matching_places(index, index.indonesian(), query.indonesian_form(), query.filter());
         std::vector<std::uint32_t> merged;
         merged.reserve(places.size() + more.size());
         std::merge(places.begin(), places.end(), more.begin(), more.end(),

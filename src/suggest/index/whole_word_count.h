@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/verse_search.h"
+#include "search/search_query.h"
 #include "suggest/index/suggestion_index.h"
 
 #include <cstddef>
@@ -15,11 +15,12 @@ struct WholeWordCount {
     std::size_t occurrences = 0;
 };
 
-// What find_hits gives for `text` in whole-word mode with marks ignored, on
-// `sides` and in `sura_filter`: the number of hits and the sum of their
-// counts, worked out from the index instead of from every verse.
-[[nodiscard]] WholeWordCount count_whole_words(const SuggestionIndex& index, std::string_view text,
-                                               SearchSides sides,
-                                               std::optional<std::int64_t> sura_filter);
+// What find_hits gives for the text of `query` in whole-word mode with marks
+// ignored, on the query's sides and in its filter: the number of hits and
+// the sum of their counts, worked out from the index instead of from every
+// verse. The query's own mode is not read; its marks setting only decides
+// whether its Arabic form can be taken as it is.
+[[nodiscard]] WholeWordCount count_whole_words(const SuggestionIndex& index,
+                                               const SearchQuery& query);
 
 } // namespace tavrilo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "verse_data/aya_record.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrilo {
+
+// Which sides of a verse a search reads.
+struct SearchSides {
+    bool arabic = true;
+    bool indonesian = true;
+};
+
+// How the query's normal form must stand in a verse's to count.
+enum class MatchMode {
+    whole_word, // as whole words, or a phrase of whole words
+    contains,   // anywhere, inside words too
+};
+
+// Which verses a search reads at all. Each field left empty admits every
+// verse; a verse must pass every field that is set.
+struct VerseFilter {
+    std::optional<std::int64_t> sura;
+
+    [[nodiscard]] bool admits(const AyaRecord& record) const {
+        return !sura || record.sura_index == *sura;
+    }
+};
+
+// One search as the reader set it up, owning its text. Its normal forms are
+// made once, here, and read by everything that follows the search: the
+// count of the verses, their spans, the preview, the detail and the
+// suggestions. A query made empty (or of blanks only) finds nothing.
+class SearchQuery final {
+public:
+    SearchQuery() = default;
+    // `raw_text` is trimmed of the whitespace around it.
+    SearchQuery(std::string_view raw_text, SearchSides sides, MatchMode mode, bool ignore_marks,
+                VerseFilter filter);
+
+    [[nodiscard]] const std::string& raw_text() const { return raw; }
+    [[nodiscard]] SearchSides sides() const { return searched_sides; }
+    [[nodiscard]] MatchMode mode() const { return match_mode; }
+    [[nodiscard]] bool whole_word() const { return match_mode == MatchMode::whole_word; }
+    [[nodiscard]] bool ignore_marks() const { return marks_ignored; }
+    [[nodiscard]] const VerseFilter& filter() const { return verse_filter; }
+
+    // The Arabic normal form, with marks kept or ignored as the query says.
+    [[nodiscard]] const std::string& arabic_form() const { return arabic; }
+    [[nodiscard]] const std::string& indonesian_form() const { return indonesian; }
+
+    // A side is read when the query names it and its normal form there is
+    // not empty: a query of Latin letters alone counts nothing in Arabic.
+    [[nodiscard]] bool reads_arabic() const { return searched_sides.arabic && !arabic.empty(); }
+    [[nodiscard]] bool reads_indonesian() const {
+        return searched_sides.indonesian && !indonesian.empty();
+    }
+
+private:
+    std::string raw;
+    SearchSides searched_sides;
+    MatchMode match_mode = MatchMode::whole_word;
+    bool marks_ignored = true;
+    VerseFilter verse_filter;
+    std::string arabic;
+    std::string indonesian;
+};
+
+} // namespace tavrilo
