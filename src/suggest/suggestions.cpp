@@ -1,10 +1,10 @@
 #include "suggest/suggestions.h"
 
-#include "base/utf8_reading.h"
 #include "base/whitespace.h"
 #include "suggest/phrase_search.h"
 #include "suggest/reference/verse_reference.h"
 #include "suggest/word_candidates.h"
+#include "text_matching/arabic_script.h"
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
@@ -18,21 +18,6 @@ constexpr std::size_t MAX_QUERY_BYTES = 1000;
 constexpr std::size_t MAX_QUERY_WORDS = 6;
 constexpr std::size_t CANDIDATES_PER_WORD = 10;
 constexpr std::size_t SHORTLIST = 12;
-
-bool is_arabic_script(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
-           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFF);
-}
-
-bool has_arabic_script(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (is_arabic_script(detail::next_code_point(text, pos))) {
-            return true;
-        }
-    }
-    return false;
-}
 
 struct Side {
     const SideIndex& index;

@@ -35,7 +35,7 @@ void to_code_points_into(std::string_view utf8, std::u32string& out) {
     out.resize(length);
 }
 
-std::string to_utf8(std::u32string_view code_points) {
+std::string code_points_to_utf8(std::u32string_view code_points) {
     std::string out(code_points.size() * 4, '\0');
     std::size_t length = 0;
     for (const char32_t c : code_points) {

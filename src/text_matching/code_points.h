@@ -11,6 +11,6 @@ namespace tavrilo {
 [[nodiscard]] std::u32string to_code_points(std::string_view utf8);
 // The same into `out`, whose buffer a loop over many words can reuse.
 void to_code_points_into(std::string_view utf8, std::u32string& out);
-[[nodiscard]] std::string to_utf8(std::u32string_view code_points);
+[[nodiscard]] std::string code_points_to_utf8(std::u32string_view code_points);
 
 } // namespace tavrilo

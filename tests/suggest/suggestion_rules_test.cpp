@@ -78,7 +78,7 @@ TEST(EditDistance, AgreesWithTheFullTableOnRandomWords) {
         const std::size_t full = reference_distance(a, b);
         for (std::size_t cap = 0; cap <= 4; ++cap) {
             ASSERT_EQ(capped_edit_distance(a, b, cap), std::min(full, cap + 1))
-                << to_utf8(a) << " / " << to_utf8(b) << " cap " << cap;
+                << code_points_to_utf8(a) << " / " << code_points_to_utf8(b) << " cap " << cap;
         }
     }
 }
@@ -105,7 +105,7 @@ TEST(ArabicSpelling, MushafWordsInStandardSpelling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mushaf));
-        EXPECT_EQ(to_utf8(standard_arabic_spelling(u32(c.mushaf))), c.standard);
+        EXPECT_EQ(code_points_to_utf8(standard_arabic_spelling(u32(c.mushaf))), c.standard);
         // In the letters of the normal form of what is typed.
         EXPECT_EQ(normalize_arabic(c.standard), c.standard);
     }
@@ -151,11 +151,11 @@ TEST(LatinSpelling, SoundFormsAndKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed));
         const std::u32string sound = latin_sound_form(normalize_indonesian(c.typed));
-        EXPECT_EQ(to_utf8(sound), c.sound);
-        EXPECT_EQ(to_utf8(latin_key(sound)), c.key);
+        EXPECT_EQ(code_points_to_utf8(sound), c.sound);
+        EXPECT_EQ(code_points_to_utf8(latin_key(sound)), c.key);
     }
-    EXPECT_EQ(to_utf8(latin_consonants(u32("rezeki"))), "rzk");
-    EXPECT_EQ(to_utf8(latin_consonants(u32("rizki"))), "rzk");
+    EXPECT_EQ(code_points_to_utf8(latin_consonants(u32("rezeki"))), "rzk");
+    EXPECT_EQ(code_points_to_utf8(latin_consonants(u32("rizki"))), "rzk");
     // "o" and "a" are different vowels of Indonesian: only the key joins them.
     EXPECT_NE(latin_sound_form("kota"), latin_sound_form("kata"));
 }

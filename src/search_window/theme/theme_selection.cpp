@@ -5,40 +5,14 @@
 #include <QApplication>
 #include <QStyle>
 #include <QWidget>
-#include <algorithm>
-#include <array>
-#include <utility>
 
 namespace tavrilo {
 
-namespace {
-
-constexpr QStringView WINDOW_THEME = u"clam";
-
-constexpr std::array<std::pair<QStringView, QStringView>, 1> THEME_STYLES{{
-    {u"clam", u"Fusion"},
-}};
-
-} // namespace
-
-std::optional<QString> qt_style_for_theme(QStringView theme) {
-    const auto found =
-        std::ranges::find(THEME_STYLES, theme, &std::pair<QStringView, QStringView>::first);
-    if (found == THEME_STYLES.end()) {
-        return std::nullopt;
-    }
-    return found->second.toString();
-}
-
-bool use_theme(QStringView theme, StyleFactory make_style) {
-    const std::optional<QString> style_name = qt_style_for_theme(theme);
-    if (!style_name) {
-        return false;
-    }
-    if (QApplication::style()->name().compare(*style_name, Qt::CaseInsensitive) == 0) {
+bool use_style(QStringView style_name, StyleFactory make_style) {
+    if (QApplication::style()->name().compare(style_name, Qt::CaseInsensitive) == 0) {
         return true;
     }
-    QStyle* style = make_style(*style_name);
+    QStyle* style = make_style(style_name.toString());
     if (style == nullptr) {
         return false;
     }
@@ -49,7 +23,7 @@ bool use_theme(QStringView theme, StyleFactory make_style) {
 void configure_window_style(QWidget& window, StyleFactory make_style) {
     // A theme that cannot be had is no fault: the sheet goes on top of
     // whatever style is current.
-    use_theme(WINDOW_THEME, make_style);
+    use_style(WINDOW_STYLE, make_style);
     window.setStyleSheet(build_style_sheet());
 }
 

@@ -47,7 +47,7 @@ std::vector<Token> tokens_of(std::u32string_view query) {
             }
             tokens.push_back({Token::Kind::number, {}, value});
         } else {
-            const std::string normal = normalize_indonesian(to_utf8(run));
+            const std::string normal = normalize_indonesian(code_points_to_utf8(run));
             for (const std::string_view word : split_tokens(normal)) {
                 tokens.push_back({Token::Kind::word, std::string(word), std::nullopt});
             }

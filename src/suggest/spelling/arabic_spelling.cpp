@@ -295,7 +295,7 @@ std::string_view arabic_surface(std::string_view raw_word, std::string& buffer) 
     while (end > begin && !is_alphanumeric(word[end - 1]) && !is_mark(word[end - 1])) {
         --end;
     }
-    buffer = to_utf8(std::u32string_view(word).substr(begin, end - begin));
+    buffer = code_points_to_utf8(std::u32string_view(word).substr(begin, end - begin));
     return buffer;
 }
 

@@ -64,21 +64,15 @@ TEST(NamedStyles, StateMapsColourOnlyTheCheckBoxAndTheSelectedRow) {
     EXPECT_FALSE(find_state_map(u"Treeview.Heading", u"selected"));
 }
 
-TEST(ThemeSelection, ClamIsFusionAndNoOtherThemeIsKnown) {
-    EXPECT_EQ(qt_style_for_theme(u"clam"), std::optional<QString>(u"Fusion"_s));
-    EXPECT_EQ(qt_style_for_theme(u"alt"), std::nullopt);
-    EXPECT_EQ(qt_style_for_theme(u""), std::nullopt);
-}
-
 TEST(ThemeSelection, AStyleThatCannotBeMadeLeavesTheCurrentOne) {
     QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
     const QStyle* before = QApplication::style();
-    EXPECT_FALSE(use_theme(u"clam", [](const QString&) -> QStyle* { return nullptr; }));
+    EXPECT_FALSE(use_style(WINDOW_STYLE, [](const QString&) -> QStyle* { return nullptr; }));
     EXPECT_EQ(QApplication::style(), before);
-    EXPECT_FALSE(use_theme(u"alt", &QStyleFactory::create));
+    EXPECT_FALSE(use_style(u"alt", &QStyleFactory::create));
     EXPECT_EQ(QApplication::style(), before);
 
-    EXPECT_TRUE(use_theme(u"clam", &QStyleFactory::create));
+    EXPECT_TRUE(use_style(WINDOW_STYLE, &QStyleFactory::create));
     EXPECT_EQ(QApplication::style()->name(), u"fusion"_s);
 }
 

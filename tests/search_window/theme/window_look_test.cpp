@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void TearDown() override { use_theme(u"clam", &QStyleFactory::create); }
+    void TearDown() override { use_style(WINDOW_STYLE, &QStyleFactory::create); }
 
     template <typename Widget = QWidget> Widget* child(const char* name) const {
         auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
