@@ -1,6 +1,7 @@
 #include "export/csv_export.h"
 
 #include "export/file_replace.h"
+#include "search/search_hit.h"
 
 #include <array>
 #include <charconv>

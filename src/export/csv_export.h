@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/export_error.h"
+#include "search/search_hit.h"
 #include "verse_data/aya_record.h"
 
 #include <filesystem>

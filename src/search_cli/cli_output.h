@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/search_hit.h"
 #include "verse_data/aya_record.h"
 
 #include <string>

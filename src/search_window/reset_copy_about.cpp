@@ -1,3 +1,4 @@
+#include "search/search_hit.h"
 #include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/utf8_qstring.h"

@@ -1,3 +1,4 @@
+#include "search/search_hit.h"
 #include "search_window/results_table.h"
 #include "search_window/suggestion_line.h"
 #include "search_window/suggestion_texts.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/search_hit.h"
 #include "search/search_query.h"
 #include "search_window/state_binding.h"
 #include "search_window/user_dialogs.h"

@@ -4,6 +4,7 @@
 #include "base/number_text.h"
 #include "verse_data/file_reading.h"
 #include "verse_data/xml_encoding.h"
+#include "verse_data/xml_failure_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "export/csv_export.h"
 #include "sample_hits.h"
+#include "search/search_hit.h"
 #include "unprivileged_child.h"
 
 #include <csignal>

@@ -1,6 +1,7 @@
 // Where a search matched, as the window shows it: highlights in both detail
 // areas and bold matches in the preview cells, one for each counted occurrence.
 
+#include "search/search_hit.h"
 #include "search_window/match_marks.h"
 #include "search_window/preview_delegate.h"
 #include "search_window/text_area.h"
