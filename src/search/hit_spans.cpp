@@ -1,5 +1,6 @@
 #include "search/hit_spans.h"
 
+#include "text_matching/marked_units.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/traced_forms.h"
 
@@ -12,9 +13,12 @@ HitSpans find_hit_spans(const AyaRecord& record, const SearchSettings& settings)
     if (settings.sides.arabic) {
         const std::string query = normalize_arabic(settings.raw_query, settings.ignore_marks);
         if (!query.empty()) {
-            spans.arabic =
-                match_spans(record.arabic, trace_arabic(record.arabic, settings.ignore_marks),
-                            query, settings.whole_word);
+            const TracedForm form = trace_arabic(record.arabic, settings.ignore_marks);
+            spans.arabic = settings.ignore_marks
+                               ? match_spans(record.arabic, form, query, settings.whole_word)
+                               : spans_of_places(record.arabic, form,
+                                                 places_with_marks(form.text, MarkedNeedle(query),
+                                                                   settings.whole_word));
         }
     }
     if (settings.sides.indonesian) {

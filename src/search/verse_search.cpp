@@ -1,5 +1,6 @@
 #include "search/verse_search.h"
 
+#include "text_matching/marked_units.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
 
@@ -33,6 +34,8 @@ HitList find_hits(const SharedRecords& records, const SearchSettings& settings) 
     if (!read_arabic && !read_indonesian) {
         return hits;
     }
+    // With the marks kept, the query's letters are compared with their marks.
+    const MarkedNeedle marked_query(settings.ignore_marks ? std::string_view() : query_arabic);
     std::string arabic;
     std::string indonesian;
     for (std::size_t i = 0; i < records->size(); ++i) {
@@ -44,7 +47,9 @@ HitList find_hits(const SharedRecords& records, const SearchSettings& settings) 
         std::size_t indonesia_count = 0;
         if (read_arabic) {
             normalize_arabic_into(record.arabic, settings.ignore_marks, arabic);
-            arabic_count = count_in_normal_forms(arabic, query_arabic, settings.whole_word);
+            arabic_count = settings.ignore_marks
+                               ? count_in_normal_forms(arabic, query_arabic, settings.whole_word)
+                               : count_with_marks(arabic, marked_query, settings.whole_word);
         }
         if (read_indonesian) {
             normalize_indonesian_into(record.translation, indonesian);
