@@ -86,11 +86,11 @@ struct Unit {
 template <typename Writer> class MarkedFormBuilder final {
 public:
     explicit MarkedFormBuilder(Writer& writer)
-        : writer(writer) {}
+        : writer(writer)
+        , table(CodePointTable::instance()) {}
 
     // One code point of the source text, at `from`.
     void feed(char32_t c, SourceRange from) {
-        const CodePointTable& table = CodePointTable::instance();
         std::uint8_t flags = table.flags(c);
         if (after_tatweel) {
             if ((flags & NONSPACING_MARK) != 0) {
@@ -121,33 +121,30 @@ public:
 
 private:
     void step(char32_t c, SourceRange from) {
-        const auto category = static_cast<std::uint32_t>(U_GET_GC_MASK(static_cast<UChar32>(c)));
-        if ((category & (U_GC_L_MASK | U_GC_N_MASK)) != 0) {
+        const std::uint8_t flags = table.flags(c);
+        if ((flags & ALPHANUMERIC) != 0) {
             flush();
             unit.open = true;
-            unit.letter = (category & U_GC_L_MASK) != 0;
+            unit.letter = (flags & LETTER) != 0;
             unit.base = c;
             unit.from = from;
             return;
         }
-        if ((category & U_GC_M_MASK) == 0) {
-            flush();
-            writer.cut(from);
-            return;
-        }
-        if (!unit.open) {
-            if ((category & U_GC_MN_MASK) == 0) {
+        if ((flags & NONSPACING_MARK) == 0) {
+            // A spacing or enclosing mark is not kept, so it separates; the
+            // marks after it still stand on the letter before it. Anything
+            // else ends the letter.
+            const bool mark = (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
+            if (!mark || !unit.open) {
+                flush();
                 writer.cut(from);
-            }
-            return;
-        }
-        if ((category & U_GC_MN_MASK) == 0) {
-            // Not kept, so a separator; the marks after it still stand on
-            // the letter before it.
-            if (!unit.cut_after) {
+            } else if (!unit.cut_after) {
                 unit.cut_after = true;
                 unit.cut_from = from;
             }
+            return;
+        }
+        if (!unit.open) {
             return;
         }
         const char32_t mark = deciding_mark(c);
@@ -189,12 +186,20 @@ private:
             writer.keep(*mark, from);
         }
         if (unit.cut_after) {
-            writer.cut(unit.cut_from);
+            // After the letter's last kept mark, which may stand after it.
+            last = {std::max(unit.cut_from.begin, last.begin),
+                    std::max(unit.cut_from.end, last.end)};
+            writer.cut(last);
         }
-        unit = Unit{};
+        // Only what the next unit reads before it sets it.
+        unit.open = false;
+        unit.marks = 0;
+        unit.kept_count = 0;
+        unit.cut_after = false;
     }
 
     Writer& writer;
+    const CodePointTable& table;
     Unit unit;
     SourceRange last;
     bool after_tatweel = false;
