@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <cstring>
 
-// The normal forms with marks ignored and the Indonesian one in one pass over the text, without the
-// intermediate texts of the plain composition (plain_forms.cpp). Every code point below U+0800 is
-// one precomputed step (token_steps.h); the others, and those whose step is slow, go through the
-// general path, which reads the Unicode properties from a table (code_point_table.h). NFD is
-// reduced to the canonical decompositions of the code points that have one: the marks it would
+// The Arabic normal form with marks ignored and the Indonesian one in one
+// pass over the text, without the intermediate texts of the plain
+// composition (plain_forms.cpp); the Arabic form with marks kept has a way
+// of its own (marked_form.h). Every code point below U+0800 is one
+// precomputed step (token_steps.h); the others, and those whose step is
+// slow, go through the general path, which reads the Unicode properties
+// from a table (code_point_table.h). NFD is reduced to the canonical
+// decompositions of the code points that have one: the marks it would
 // reorder are dropped anyway. NFKC is reduced to a check that the text is
 // already in that form. A text that needs more takes the plain way.
 

@@ -6,8 +6,8 @@
 #include "text_matching/token_steps.h"
 #include "text_matching/traced_writer.h"
 
-// The traced normal forms (the Arabic one with marks kept aside, which has
-// one way only, marked_form.h) by the fast path's own steps: each code point of
+// The traced normal forms (but the Arabic one with marks kept, which has one
+// way only, marked_form.h) by the fast path's own steps: each code point of
 // the text is one step (token_steps.h), so every piece a step writes comes
 // from that one code point. A text that the fast normal forms hand to the
 // plain way is traced the plain way too.
