@@ -48,11 +48,12 @@ const Side& indonesian_normal_forms() {
     return side;
 }
 
-SearchQuery Query::query() const {
+SearchQuery Query::query(bool ignore_marks) const {
     // The field as the window's chooser names it.
     const std::string_view name = field;
     const SearchSides sides{name != "Indonesia", name != "Arab"};
-    return {text, sides, whole_word ? MatchMode::whole_word : MatchMode::contains, true, {}};
+    return {
+        text, sides, whole_word ? MatchMode::whole_word : MatchMode::contains, ignore_marks, {}};
 }
 
 } // namespace tavrilo::bench

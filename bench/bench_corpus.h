@@ -30,8 +30,8 @@ struct Query {
     const char* field;
     bool whole_word;
 
-    // The search the benchmark times: marks ignored, every sura.
-    [[nodiscard]] SearchQuery query() const;
+    // The search the benchmark times: every sura, marks ignored unless told.
+    [[nodiscard]] SearchQuery query(bool ignore_marks = true) const;
 };
 
 } // namespace tavrilo::bench

@@ -15,21 +15,37 @@ constexpr Query QUERIES[] = {
     {"orang-orang yang beriman", "Indonesia", true},
 };
 
-void BM_FindHits(benchmark::State& state) {
-    const Query& query = QUERIES[state.range(0)];
+// With the marks kept: a marked word, a short word whose vowel decides, and
+// a marked letter inside words, each compared unit by unit.
+constexpr Query MARKED_QUERIES[] = {
+    {"ٱلرَّحۡمَٰنِ", "Arab", true},
+    {"مَن", "Arab", true},
+    {"لَّ", "Arab", false},
+};
+
+void find_hits_of(benchmark::State& state, const Query& query, bool ignore_marks) {
     const SharedRecords& records = bundled_records();
-    const SearchQuery settings = query.query();
+    const SearchQuery settings = query.query(ignore_marks);
     std::size_t hits = 0;
     for (auto _ : state) {
         hits = find_hits(records, settings).size();
     }
     state.SetLabel(std::string(query.text) + " | " + query.field + " | " +
                    (query.whole_word ? "Kata/Frasa utuh" : "Mengandung teks") + " | " +
-                   std::to_string(hits) + " ayat");
+                   std::to_string(hits) + " ayat" + (ignore_marks ? "" : " | harakat dihitung"));
+}
+
+void BM_FindHits(benchmark::State& state) {
+    find_hits_of(state, QUERIES[state.range(0)], true);
+}
+
+void BM_FindHitsMarksKept(benchmark::State& state) {
+    find_hits_of(state, MARKED_QUERIES[state.range(0)], false);
 }
 
 } // namespace
 
 BENCHMARK(BM_FindHits)->ArgName("query")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindHitsMarksKept)->ArgName("query")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace tavrilo::bench

@@ -4,6 +4,7 @@
 #include "search/hit_spans.h"
 #include "search/verse_search.h"
 #include "suggest/suggestions.h"
+#include "text_matching/marked_units.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
 #include "text_matching/plain_forms.h"
@@ -45,6 +46,13 @@ Utf8Scan scan_utf8(std::string_view text) {
 
 bool is_alphanumeric(UChar32 c) {
     return (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+// What a marks-kept Arabic form admits in a token: also the marks kept on
+// the letters, each in the one spelling that the form writes.
+bool is_alphanumeric_or_kept_mark(UChar32 c) {
+    return is_alphanumeric(c) ||
+           (c > 0 && deciding_mark(static_cast<char32_t>(c)) == static_cast<char32_t>(c));
 }
 
 bool is_word_character(UChar32 c) {
@@ -117,6 +125,57 @@ std::optional<std::string> broken_counts(std::string_view haystack, std::string_
     return std::nullopt;
 }
 
+struct NormalFormsOfText {
+    std::string arabic_bare;   // marks ignored
+    std::string arabic_marked; // marks kept
+    std::string indonesian;
+};
+
+// The marks-kept form without its kept marks: the marks-ignored form of the
+// same text, if the kept marks are all that tells the two apart.
+std::string without_kept_marks(std::string_view form) {
+    std::string bare;
+    for (std::size_t pos = 0; pos < form.size();) {
+        const std::size_t start = pos;
+        UChar32 c = 0;
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(form.data()), pos, form.size(), c);
+        if (c < 0 || deciding_mark(static_cast<char32_t>(c)) != static_cast<char32_t>(c)) {
+            bare.append(form, start, pos - start);
+        }
+    }
+    return bare;
+}
+
+// The marks-kept counter on marks-kept forms: a text holds itself once; the
+// marks only narrow what the marks-ignored forms match; and a needle without
+// marks counts what it counts with the marks ignored.
+std::optional<std::string> broken_marked_counts(const NormalFormsOfText& haystack,
+                                                const NormalFormsOfText& needle) {
+    const MarkedNeedle marked(needle.arabic_marked);
+    for (const bool whole_word : {true, false}) {
+        const std::string mode = whole_word ? " in whole-word mode" : " in containment mode";
+        const std::size_t kept = count_with_marks(haystack.arabic_marked, marked, whole_word);
+        const std::size_t ignored =
+            count_in_normal_forms(haystack.arabic_bare, needle.arabic_bare, whole_word);
+        if (kept > ignored) {
+            return "Arabic forms: more matches with the marks kept than ignored" + mode;
+        }
+        if (needle.arabic_marked == needle.arabic_bare && kept != ignored) {
+            return "Arabic forms: a needle without marks counts otherwise with the marks kept" +
+                   mode;
+        }
+        if (!haystack.arabic_marked.empty() &&
+            count_with_marks(haystack.arabic_marked, MarkedNeedle(haystack.arabic_marked),
+                             whole_word) != 1) {
+            return "Arabic forms: a marks-kept form does not hold itself once" + mode;
+        }
+        if (places_with_marks(haystack.arabic_marked, marked, whole_word).size() != kept) {
+            return "Arabic forms: places_with_marks differs from count_with_marks" + mode;
+        }
+    }
+    return std::nullopt;
+}
+
 // The search's own counter, which relies on the texts being normal forms,
 // must agree with the general one on them.
 std::optional<std::string> broken_normal_form_counts(std::string_view haystack,
@@ -135,16 +194,11 @@ std::optional<std::string> broken_normal_form_counts(std::string_view haystack,
     return std::nullopt;
 }
 
-struct NormalForms {
-    std::string arabic_bare;   // marks ignored
-    std::string arabic_marked; // marks kept
-    std::string indonesian;
-};
-
 // The fast normal forms against their plain composition of ICU calls, and
 // the forms written into a buffer that still holds an earlier text, as the
 // search reuses its buffers.
-std::optional<std::string> broken_fast_paths(std::string_view text, const NormalForms& forms) {
+std::optional<std::string> broken_fast_paths(std::string_view text,
+                                             const NormalFormsOfText& forms) {
     if (strip_marks(text) != detail::strip_marks_plain(text)) {
         return std::string("strip_marks differs from strip_marks_plain");
     }
@@ -170,7 +224,7 @@ std::optional<std::string> broken_fast_paths(std::string_view text, const Normal
     return std::nullopt;
 }
 
-std::optional<std::string> broken_forms(std::string_view text, NormalForms& forms) {
+std::optional<std::string> broken_forms(std::string_view text, NormalFormsOfText& forms) {
     forms.arabic_bare = normalize_arabic(text, true);
     forms.arabic_marked = normalize_arabic(text, false);
     forms.indonesian = normalize_indonesian(text);
@@ -181,8 +235,8 @@ std::optional<std::string> broken_forms(std::string_view text, NormalForms& form
             broken_shape(forms.arabic_bare, "normalize_arabic(marks ignored)", is_alphanumeric)) {
         return broken;
     }
-    if (auto broken =
-            broken_shape(forms.arabic_marked, "normalize_arabic(marks kept)", is_alphanumeric)) {
+    if (auto broken = broken_shape(forms.arabic_marked, "normalize_arabic(marks kept)",
+                                   is_alphanumeric_or_kept_mark)) {
         return broken;
     }
     if (auto broken = broken_shape(forms.indonesian, "normalize_indonesian", is_word_character)) {
@@ -193,6 +247,10 @@ std::optional<std::string> broken_forms(std::string_view text, NormalForms& form
     }
     if (normalize_arabic(forms.arabic_marked, false) != forms.arabic_marked) {
         return std::string("normalize_arabic(marks kept) changes its own result");
+    }
+    if (without_kept_marks(forms.arabic_marked) != forms.arabic_bare) {
+        return std::string(
+            "normalize_arabic(marks kept) has other letters than with marks ignored");
     }
     if (normalize_indonesian(forms.indonesian) != forms.indonesian) {
         return std::string("normalize_indonesian changes its own result");
@@ -219,9 +277,12 @@ std::optional<std::string> broken_search(const TextPair& pair) {
                                      whole_word ? MatchMode::whole_word : MatchMode::contains,
                                      ignore_marks, {});
             const HitList hits = find_hits(records, search);
+            const std::string arabic_form = normalize_arabic(haystack, ignore_marks);
+            const std::string arabic_query = normalize_arabic(query, ignore_marks);
             const std::size_t arabic =
-                count_occurrences(normalize_arabic(haystack, ignore_marks),
-                                  normalize_arabic(query, ignore_marks), whole_word);
+                ignore_marks
+                    ? count_occurrences(arabic_form, arabic_query, whole_word)
+                    : count_with_marks(arabic_form, MarkedNeedle(arabic_query), whole_word);
             const std::size_t indonesian = count_occurrences(
                 normalize_indonesian(haystack), normalize_indonesian(query), whole_word);
             const bool right = arabic + indonesian == 0
@@ -245,18 +306,28 @@ std::optional<std::string> broken_search(const TextPair& pair) {
 // and the spans come in text order, as many as the counter counts.
 std::optional<std::string> broken_spans_of_side(std::string_view text, const TracedForm& fast,
                                                 const TracedForm& plain, std::string_view form,
-                                                std::string_view needle, const std::string& name) {
+                                                std::string_view needle, bool marks_kept,
+                                                const std::string& name) {
     if (fast.text != form || plain.text != form || fast.origins.size() != form.size() ||
         plain.origins.size() != form.size()) {
         return name + ": a traced form does not hold the bytes of the normal form";
     }
     const std::size_t code_points = scan_utf8(text).valid ? scan_utf8(text).code_points : 0;
     for (const bool whole_word : {true, false}) {
-        const std::vector<TextSpan> spans = match_spans(text, fast, needle, whole_word);
-        if (spans != match_spans(text, plain, needle, whole_word)) {
+        const auto spans_of = [&](const TracedForm& traced) {
+            return marks_kept ? spans_of_places(text, traced,
+                                                places_with_marks(traced.text, MarkedNeedle(needle),
+                                                                  whole_word))
+                              : match_spans(text, traced, needle, whole_word);
+        };
+        const std::vector<TextSpan> spans = spans_of(fast);
+        if (spans != spans_of(plain)) {
             return name + ": the fast and the plain tracing give different spans";
         }
-        if (spans.size() != count_in_normal_forms(form, needle, whole_word)) {
+        const std::size_t counted = marks_kept
+                                        ? count_with_marks(form, MarkedNeedle(needle), whole_word)
+                                        : count_in_normal_forms(form, needle, whole_word);
+        if (spans.size() != counted) {
             return name + ": the spans are not as many as the counted places";
         }
         for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -269,21 +340,21 @@ std::optional<std::string> broken_spans_of_side(std::string_view text, const Tra
     return std::nullopt;
 }
 
-std::optional<std::string> broken_spans(const TextPair& pair, const NormalForms& haystack,
-                                        const NormalForms& needle) {
+std::optional<std::string> broken_spans(const TextPair& pair, const NormalFormsOfText& haystack,
+                                        const NormalFormsOfText& needle) {
     for (const bool ignore_marks : {true, false}) {
         if (auto broken = broken_spans_of_side(
                 pair.haystack, trace_arabic(pair.haystack, ignore_marks),
                 detail::trace_arabic_plain(pair.haystack, ignore_marks),
                 ignore_marks ? haystack.arabic_bare : haystack.arabic_marked,
-                ignore_marks ? needle.arabic_bare : needle.arabic_marked,
+                ignore_marks ? needle.arabic_bare : needle.arabic_marked, !ignore_marks,
                 ignore_marks ? "Arabic spans, marks ignored" : "Arabic spans, marks kept")) {
             return broken;
         }
     }
     return broken_spans_of_side(pair.haystack, trace_indonesian(pair.haystack),
                                 detail::trace_indonesian_plain(pair.haystack), haystack.indonesian,
-                                needle.indonesian, "Indonesian spans");
+                                needle.indonesian, false, "Indonesian spans");
 }
 
 // The suggestions for the needle, over two verses made of the haystack:
@@ -361,8 +432,8 @@ std::optional<std::string> broken_text_invariant(const TextPair& pair) {
     if (auto broken = broken_counts(pair.haystack, pair.needle, "raw texts")) {
         return broken;
     }
-    NormalForms haystack;
-    NormalForms needle;
+    NormalFormsOfText haystack;
+    NormalFormsOfText needle;
     if (auto broken = broken_forms(pair.haystack, haystack)) {
         return "haystack: " + *broken;
     }
@@ -375,6 +446,9 @@ std::optional<std::string> broken_text_invariant(const TextPair& pair) {
     }
     if (auto broken = broken_normal_form_counts(haystack.arabic_marked, needle.arabic_marked,
                                                 "Arabic forms, marks kept")) {
+        return broken;
+    }
+    if (auto broken = broken_marked_counts(haystack, needle)) {
         return broken;
     }
     if (auto broken =

@@ -22,10 +22,12 @@ struct TextPair {
 // plain composition of ICU calls gives; the whole-word count never exceeds
 // the haystack's tokens; the containment count never exceeds the haystack's
 // code points divided by the needle's; the search's counter for normal forms
-// agrees with the general one; the traced forms hold the normal forms and
-// give the same spans by both ways, as many as are counted, in text order;
-// find_hit_spans gives as many spans as find_hits counts; every suggested
-// spelling for the needle finds, searched, what it claims.
+// agrees with the general one; with the marks kept, the form has the
+// letters of the marks-ignored one, the marks only narrow the matches, and a
+// needle without marks matches as with the marks ignored; the traced forms hold the normal forms
+// and give the same spans by both ways, as many as are counted, in text order; find_hit_spans gives
+// as many spans as find_hits counts; every suggested spelling for the needle finds, searched, what
+// it claims.
 [[nodiscard]] std::optional<std::string> broken_text_invariant(const TextPair& pair);
 
 } // namespace tavrilo::fuzz

@@ -13,6 +13,7 @@ SearchQuery::SearchQuery(std::string_view raw_text, SearchSides sides, MatchMode
     , marks_ignored(ignore_marks)
     , verse_filter(filter)
     , arabic(normalize_arabic(raw, ignore_marks))
-    , indonesian(normalize_indonesian(raw)) {}
+    , indonesian(normalize_indonesian(raw))
+    , marked(ignore_marks ? std::string_view() : std::string_view(arabic)) {}
 
 } // namespace tavrilo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text_matching/marked_units.h"
 #include "verse_data/aya_record.h"
 
 #include <cstdint>
@@ -52,6 +53,9 @@ public:
     // The Arabic normal form, with marks kept or ignored as the query says.
     [[nodiscard]] const std::string& arabic_form() const { return arabic; }
     [[nodiscard]] const std::string& indonesian_form() const { return indonesian; }
+    // With the marks kept, the Arabic form read into letters with their
+    // marks, as verses are compared with it; empty with the marks ignored.
+    [[nodiscard]] const MarkedNeedle& marked_arabic() const { return marked; }
 
     // A side is read when the query names it and its normal form there is
     // not empty: a query of Latin letters alone counts nothing in Arabic.
@@ -68,6 +72,7 @@ private:
     VerseFilter verse_filter;
     std::string arabic;
     std::string indonesian;
+    MarkedNeedle marked{std::string_view()};
 };
 
 } // namespace tavrilo

@@ -1,5 +1,6 @@
 #include "search/verse_search.h"
 
+#include "text_matching/marked_units.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
 
@@ -32,7 +33,9 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         std::size_t indonesia_count = 0;
         if (read_arabic) {
             normalize_arabic_into(record.arabic, query.ignore_marks(), arabic);
-            arabic_count = count_in_normal_forms(arabic, query_arabic, whole_word);
+            arabic_count = query.ignore_marks()
+                               ? count_in_normal_forms(arabic, query_arabic, whole_word)
+                               : count_with_marks(arabic, query.marked_arabic(), whole_word);
         }
         if (read_indonesian) {
             normalize_indonesian_into(record.translation, indonesian);

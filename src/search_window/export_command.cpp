@@ -27,6 +27,8 @@ void TavriloApp::export_csv() {
     try {
         save_hits_csv(std::filesystem::path(to_utf8(*path)), current_hits);
     } catch (const ExportError& failure) {
+        // The line below the window no longer tells of an earlier export.
+        status_var = u"Gagal menyimpan CSV: " % to_qstring(failure.what());
         dialogs->error(this, app_name(), u"Gagal menyimpan CSV:\n" % to_qstring(failure.what()));
         return;
     }

@@ -18,17 +18,21 @@ namespace tavrilo {
 
 namespace {
 
-// The notice with its closing "(CC BY-SA 4.0)" held together: the about box
-// wraps its text, and a licence name split over two lines reads badly. A
-// no-break space and a non-breaking hyphen look like the plain ones.
-QString with_unbroken_licence(QStringView notice) {
-    QString text = notice.toString();
-    const qsizetype opening = text.lastIndexOf(u'(');
-    for (qsizetype i = opening < 0 ? text.size() : opening; i < text.size(); ++i) {
-        if (text[i] == u' ') {
-            text[i] = QChar(0x00A0);
-        } else if (text[i] == u'-') {
-            text[i] = QChar(0x2011);
+// The licence names held together: the about box wraps its text, and a
+// licence name split over two lines reads badly. A no-break space and a
+// non-breaking hyphen look like the plain ones.
+QString with_unbroken_licences(QStringView line) {
+    QString text = line.toString();
+    for (const QStringView name : {u"CC BY-SA 4.0", u"GPL-3.0-or-later"}) {
+        for (qsizetype at = text.indexOf(name); at >= 0;
+             at = text.indexOf(name, at + name.size())) {
+            for (qsizetype i = at; i < at + name.size(); ++i) {
+                if (text[i] == u' ') {
+                    text[i] = QChar(0x00A0);
+                } else if (text[i] == u'-') {
+                    text[i] = QChar(0x2011);
+                }
+            }
         }
     }
     return text;
@@ -84,7 +88,8 @@ void TavriloApp::show_about() {
         u"Pencarian Al-Qur'an Uthmani dan terjemahan Bahasa Indonesia."_s,
         u"Membaca quran-uthmani-id.xml tanpa mengubah data sumber."_s,
         QString(),
-        with_unbroken_licence(DATA_NOTICE),
+        with_unbroken_licences(DATA_NOTICE),
+        with_unbroken_licences(LICENCE_NOTICE),
     };
     dialogs->information(this, u"Tentang " % app_name(), lines.join(u'\n'));
 }

@@ -78,7 +78,8 @@ void TavriloApp::_load_path(const QString& path) {
     try {
         loaded = load_quran_xml(std::filesystem::path(to_utf8(path)));
     } catch (const std::exception& failure) {
-        dialogs->error(this, app_name(), u"Gagal membaca XML:\n" % to_qstring(failure.what()));
+        dialogs->error(this, app_name(),
+                       load_failure_text(path, to_qstring(failure.what()), !records->empty()));
         return;
     }
     records = std::make_shared<const RecordList>(std::move(loaded));

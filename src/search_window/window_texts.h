@@ -16,7 +16,13 @@ inline constexpr QStringView SURA_ALL = u"Semua Surah";
 
 // Credits the bundled data, in the footer and in the about box.
 inline constexpr QStringView DATA_NOTICE =
-    u"Data: teks Uthmani dan terjemahan Indonesia Kementerian Agama RI (CC BY-SA 4.0)";
+    u"Data: teks Uthmani QuranEnc dan terjemahan Indonesia Kementerian Agama RI (CC BY-SA 4.0)";
+
+// The about box's line on the licences, crediting the data as the package's
+// copyright file does.
+inline constexpr QStringView LICENCE_NOTICE =
+    u"Lisensi: program GPL-3.0-or-later; data CC BY-SA 4.0 (teks Uthmani dari QuranEnc, "
+    u"terjemahan Indonesia Kementerian Agama RI, dihimpun oleh quran-json).";
 
 // "Tavrilo ID", the title of every message box but the about box.
 [[nodiscard]] QString app_name();
@@ -29,5 +35,14 @@ inline constexpr QStringView DATA_NOTICE =
 
 // "Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."
 [[nodiscard]] QString ready_text(std::size_t verse_count);
+
+// The error box of a failed load: the fixed first line, then the file and
+// what went wrong, then, when verses were loaded before, that they are still
+// in use. ("/data/rusak.xml", "token tidak ditutup (baris 2, kolom 4)", true)
+// -> "Gagal membaca XML:\nrusak.xml: token tidak ditutup (baris 2, kolom 4)\n
+// Data sebelumnya tetap digunakan." A description that already names the
+// path, as the file system's do, is not prefixed again.
+[[nodiscard]] QString load_failure_text(const QString& path, const QString& description,
+                                        bool earlier_data_kept);
 
 } // namespace tavrilo

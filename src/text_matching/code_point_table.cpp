@@ -122,6 +122,9 @@ std::uint8_t CodePointTable::flags_from_icu(char32_t c) {
     if (is_alphanumeric(c)) {
         flags |= ALPHANUMERIC;
     }
+    if ((U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0) {
+        flags |= LETTER;
+    }
     if (mark) {
         flags |= NONSPACING_MARK;
     }

@@ -25,6 +25,7 @@ enum CodePointFlag : std::uint8_t {
     NFKC_FULL_PATH = 1 << 4,
     CASE_FOLDS = 1 << 5,    // full case folding (C and F, not Turkic) changes it
     ARABIC_MAPPED = 1 << 6, // a source code point of ARABIC_CHAR_MAP
+    LETTER = 1 << 7,        // general category L*
 };
 
 // The replacement of `c` by ARABIC_CHAR_MAP: 0 for a deletion, `c` itself

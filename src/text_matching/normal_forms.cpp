@@ -2,6 +2,7 @@
 
 #include "base/utf8_reading.h"
 #include "text_matching/code_point_table.h"
+#include "text_matching/marked_form.h"
 #include "text_matching/plain_forms.h"
 #include "text_matching/token_steps.h"
 #include "text_matching/utf8_writers.h"
@@ -10,10 +11,12 @@
 #include <cstdint>
 #include <cstring>
 
-// The normal forms in one pass over the text, without the intermediate texts
-// of the plain composition (plain_forms.cpp). Every code point below U+0800
-// is one precomputed step (token_steps.h); the others, and those whose step
-// is slow, go through the general path, which reads the Unicode properties
+// The Arabic normal form with marks ignored and the Indonesian one in one
+// pass over the text, without the intermediate texts of the plain
+// composition (plain_forms.cpp); the Arabic form with marks kept has a way
+// of its own (marked_form.h). Every code point below U+0800 is one
+// precomputed step (token_steps.h); the others, and those whose step is
+// slow, go through the general path, which reads the Unicode properties
 // from a table (code_point_table.h). NFD is reduced to the canonical
 // decompositions of the code points that have one: the marks it would
 // reorder are dropped anyway. NFKC is reduced to a check that the text is
@@ -110,10 +113,12 @@ std::string strip_marks(std::string_view text) {
 }
 
 void normalize_arabic_into(std::string_view text, bool ignore_marks, std::string& out) {
-    const bool done = ignore_marks ? write_tokens<TokenForm::arabic_without_marks>(text, out)
-                                   : write_tokens<TokenForm::arabic_with_marks>(text, out);
-    if (!done) {
-        out = detail::normalize_arabic_plain(text, ignore_marks);
+    if (!ignore_marks) {
+        detail::normalize_arabic_marked_into(text, out);
+        return;
+    }
+    if (!write_tokens<TokenForm::arabic_without_marks>(text, out)) {
+        out = detail::normalize_arabic_plain(text, true);
     }
 }
 

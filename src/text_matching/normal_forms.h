@@ -25,7 +25,9 @@ inline constexpr std::array<ArabicCharMapping, 6> ARABIC_CHAR_MAP{{
 [[nodiscard]] std::string strip_marks(std::string_view text);
 
 // The Arabic normal form: maximal runs of letters and numbers, joined by one
-// space. "بِسْمِ ٱللَّهِ" -> "بسم الله" (marks ignored), "ب س م الل ه" (kept).
+// space; with the marks kept, each letter keeps the marks that decide its
+// reading (marked_form.h). "بِسْمِ ٱللَّهِ" -> "بسم الله" (marks ignored),
+// "بِسْمِ اللَّهِ" (kept, the shadda after the fatha in canonical order).
 [[nodiscard]] std::string normalize_arabic(std::string_view text, bool ignore_marks = true);
 
 // The Indonesian normal form: NFKC, full case folding, then maximal runs of

@@ -17,7 +17,8 @@ namespace tavrilo {
 
 // count_occurrences for two normal forms (tokens joined by single U+0020, no
 // space at either end, well-formed UTF-8), which need no splitting: a token
-// ends only at a space. The search counts with this one.
+// ends only at a space. The search counts with this one, except on the
+// Arabic side with the marks kept (count_with_marks, marked_units.h).
 [[nodiscard]] std::size_t count_in_normal_forms(std::string_view haystack, std::string_view needle,
                                                 bool whole_word);
 

@@ -2,6 +2,7 @@
 
 #include "base/utf8_reading.h"
 #include "base/whitespace.h"
+#include "text_matching/marked_form.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/utf8_writers.h"
 
@@ -75,6 +76,11 @@ std::string strip_marks_plain(std::string_view text) {
 }
 
 std::string normalize_arabic_plain(std::string_view text, bool ignore_marks) {
+    if (!ignore_marks) {
+        std::string out;
+        normalize_arabic_marked_into(text, out);
+        return out;
+    }
     // 1. The table, in one pass.
     std::string mapped;
     {
@@ -94,7 +100,7 @@ std::string normalize_arabic_plain(std::string_view text, bool ignore_marks) {
         writer.finish();
     }
     // 2. The marks.
-    const std::string unmarked = ignore_marks ? strip_marks_plain(mapped) : mapped;
+    const std::string unmarked = strip_marks_plain(mapped);
     // 3. Whitespace and alphanumerics stay; everything else becomes a space.
     std::string classified;
     {

@@ -2,6 +2,7 @@
 
 #include "base/utf8_reading.h"
 #include "text_matching/code_point_table.h"
+#include "text_matching/marked_form.h"
 #include "text_matching/traced_writer.h"
 
 #include <optional>
@@ -224,11 +225,11 @@ template <typename Kept> TracedForm tokens_of(const TracedText& input, Kept kept
 } // namespace
 
 TracedForm trace_arabic_plain(std::string_view text, bool ignore_marks) {
-    TracedText mapped = read_source(text, by_arabic_char_map);
-    if (ignore_marks) {
-        mapped = without_nonspacing_marks(
-            normalize_traced(&icu::Normalizer2::getNFDInstance, mapped, true));
+    if (!ignore_marks) {
+        return trace_arabic_marked(text);
     }
+    const TracedText mapped = without_nonspacing_marks(normalize_traced(
+        &icu::Normalizer2::getNFDInstance, read_source(text, by_arabic_char_map), true));
     return tokens_of(mapped, is_alphanumeric);
 }
 

@@ -48,7 +48,11 @@ bool is_combining_mark(char32_t c) {
 
 std::vector<TextSpan> match_spans(std::string_view stored, const TracedForm& form,
                                   std::string_view needle, bool whole_word) {
-    const std::vector<BytePlace> places = places_in_normal_forms(form.text, needle, whole_word);
+    return spans_of_places(stored, form, places_in_normal_forms(form.text, needle, whole_word));
+}
+
+std::vector<TextSpan> spans_of_places(std::string_view stored, const TracedForm& form,
+                                      const std::vector<BytePlace>& places) {
     std::vector<TextSpan> spans;
     if (places.empty()) {
         return spans;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text_matching/occurrences.h"
 #include "text_matching/traced_forms.h"
 
 #include <cstddef>
@@ -27,5 +28,11 @@ struct TextSpan {
 // containment mode gives {1, 5}: both lams with the shadda and the fatha.
 [[nodiscard]] std::vector<TextSpan> match_spans(std::string_view stored, const TracedForm& form,
                                                 std::string_view needle, bool whole_word);
+
+// The spans of `places` in `form`, found by any counter of normal forms, as
+// match_spans makes them: each covers the stored letters of its place with
+// all their marks.
+[[nodiscard]] std::vector<TextSpan> spans_of_places(std::string_view stored, const TracedForm& form,
+                                                    const std::vector<BytePlace>& places);
 
 } // namespace tavrilo

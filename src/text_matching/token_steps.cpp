@@ -88,37 +88,25 @@ bool code_point_pieces(char32_t c, TokenForm form, CodePointPieces& pieces) {
         }
         flags = table.flags(c);
     }
-    if (form == TokenForm::arabic_without_marks) {
-        if ((flags & NFD_FULL_PATH) != 0) {
-            return false;
-        }
-        if ((flags & DECOMPOSES) != 0) {
-            for (const char32_t piece : table.decomposition_without_marks(c, scratch)) {
-                add(pieces, piece, table, form);
-            }
-            return true;
-        }
-        if ((flags & NONSPACING_MARK) != 0) {
-            return true;
-        }
+    if ((flags & NFD_FULL_PATH) != 0) {
+        return false;
     }
-    add(pieces, c, table, form);
+    if ((flags & DECOMPOSES) != 0) {
+        for (const char32_t piece : table.decomposition_without_marks(c, scratch)) {
+            add(pieces, piece, table, form);
+        }
+        return true;
+    }
+    if ((flags & NONSPACING_MARK) == 0) {
+        add(pieces, c, table, form);
+    }
     return true;
 }
 
 const TokenSteps& token_steps(TokenForm form) {
     static const TokenSteps without_marks = make_steps(TokenForm::arabic_without_marks);
-    static const TokenSteps with_marks = make_steps(TokenForm::arabic_with_marks);
     static const TokenSteps indonesian = make_steps(TokenForm::indonesian);
-    switch (form) {
-    case TokenForm::arabic_without_marks:
-        return without_marks;
-    case TokenForm::arabic_with_marks:
-        return with_marks;
-    case TokenForm::indonesian:
-        break;
-    }
-    return indonesian;
+    return form == TokenForm::arabic_without_marks ? without_marks : indonesian;
 }
 
 } // namespace tavrilo::detail

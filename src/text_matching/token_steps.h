@@ -22,7 +22,7 @@ struct TokenStep {
     std::uint8_t slow = 1;
 };
 
-enum class TokenForm : std::uint8_t { arabic_without_marks, arabic_with_marks, indonesian };
+enum class TokenForm : std::uint8_t { arabic_without_marks, indonesian };
 
 // Steps 0 to U+07FF, and at SLOW_STEP a slow step for everything else.
 inline constexpr std::size_t SLOW_STEP = 0x800;
@@ -40,9 +40,8 @@ struct CodePointPieces {
 
 // False when the whole text has to take the plain way (plain_forms.h): NFD
 // could reorder what the Arabic form keeps, or NFKC could change the text.
-// U+0671 ALEF WASLA gives the kept U+0627; U+064E FATHA gives nothing with
-// marks ignored and a separator with marks kept; 'A' gives the kept 'a' in
-// the Indonesian form.
+// U+0671 ALEF WASLA gives the kept U+0627; U+064E FATHA gives nothing; 'A'
+// gives the kept 'a' in the Indonesian form.
 [[nodiscard]] bool code_point_pieces(char32_t c, TokenForm form, CodePointPieces& pieces);
 
 } // namespace tavrilo::detail

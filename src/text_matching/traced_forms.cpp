@@ -1,11 +1,13 @@
 #include "text_matching/traced_forms.h"
 
 #include "base/utf8_reading.h"
+#include "text_matching/marked_form.h"
 #include "text_matching/plain_traces.h"
 #include "text_matching/token_steps.h"
 #include "text_matching/traced_writer.h"
 
-// The traced normal forms by the fast path's own steps: each code point of
+// The traced normal forms (but the Arabic one with marks kept, which has one
+// way only, marked_form.h) by the fast path's own steps: each code point of
 // the text is one step (token_steps.h), so every piece a step writes comes
 // from that one code point. A text that the fast normal forms hand to the
 // plain way is traced the plain way too.
@@ -42,11 +44,12 @@ bool trace_by_steps(std::string_view text, TokenForm form, TracedForm& out) {
 } // namespace
 
 TracedForm trace_arabic(std::string_view text, bool ignore_marks) {
+    if (!ignore_marks) {
+        return detail::trace_arabic_marked(text);
+    }
     TracedForm out;
-    const TokenForm form =
-        ignore_marks ? TokenForm::arabic_without_marks : TokenForm::arabic_with_marks;
-    if (!trace_by_steps(text, form, out)) {
-        out = detail::trace_arabic_plain(text, ignore_marks);
+    if (!trace_by_steps(text, TokenForm::arabic_without_marks, out)) {
+        out = detail::trace_arabic_plain(text, true);
     }
     return out;
 }

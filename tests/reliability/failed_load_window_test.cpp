@@ -91,6 +91,11 @@ TEST_F(FailedLoadWindow, ErrorBoxAndNothingElseChanges) {
         EXPECT_TRUE(box.text.startsWith(first_line)) << box.text.toStdString();
         EXPECT_TRUE(box.text.mid(first_line.size()).contains(QString::fromUtf8(bad.description)))
             << box.text.toStdString();
+        // The file is named, and the verses loaded before are said to stay.
+        const QString name = QFileInfo(fixture_path(bad.name)).fileName();
+        EXPECT_TRUE(box.text.mid(first_line.size()).contains(name)) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(u"\nData sebelumnya tetap digunakan."_s))
+            << box.text.toStdString();
         EXPECT_TRUE(WindowSnapshot(app()) == before);
         EXPECT_TRUE(has_keyboard_focus(app().tree));
     }

@@ -29,6 +29,11 @@ struct SpanCase {
 
 // ٱللَّهِ: alef wasla, lam, lam, shadda, fatha, heh, kasra.
 constexpr std::string_view ALLAH = "\u0671\u0644\u0644\u0651\u064E\u0647\u0650";
+// 1:1 as the bundled data writes it, the sukun as U+06E1.
+constexpr std::string_view BISMILLAH =
+    "\u0628\u0650\u0633\u06E1\u0645\u0650 \u0671\u0644\u0644\u0651\u064E\u0647\u0650 "
+    "\u0671\u0644\u0631\u0651\u064E\u062D\u06E1\u0645\u064E\u0670\u0646\u0650 "
+    "\u0671\u0644\u0631\u0651\u064E\u062D\u0650\u064A\u0645\u0650";
 
 const SpanCase ARABIC_CASES[] = {
     {"the whole word with its last mark", ALLAH, "\u0627\u0644\u0644\u0647", true, true, {{0, 7}}},
@@ -38,8 +43,29 @@ const SpanCase ARABIC_CASES[] = {
      false,
      true,
      {{1, 5}}},
-    {"marks kept: each piece of the split word", ALLAH, "\u0647", true, false, {{5, 7}}},
-    {"marks kept: the marked query matches the split word", ALLAH, ALLAH, true, false, {{0, 7}}},
+    // With the marks kept a word stays whole, and a span covers the stored
+    // letters of its match with all their marks.
+    {"marks kept: a letter is no word", ALLAH, "\u0647", true, false, {}},
+    {"marks kept: a bare letter inside the word", ALLAH, "\u0647", false, false, {{5, 7}}},
+    {"marks kept: the whole word with its marks", ALLAH, ALLAH, true, false, {{0, 7}}},
+    {"marks kept: the lam with shadda and fatha, not the bare one",
+     ALLAH,
+     "\u0644\u0651\u064E",
+     false,
+     false,
+     {{2, 5}}},
+    {"marks kept: another vowel on the heh finds nothing",
+     ALLAH,
+     "\u0627\u0644\u0644\u0647\u064E",
+     true,
+     false,
+     {}},
+    {"marks kept: the whole of ar-rahman in the bismillah",
+     BISMILLAH,
+     "\u0671\u0644\u0631\u064E\u0651\u062D\u0652\u0645\u064E\u0670\u0646\u0650",
+     true,
+     false,
+     {{15, 27}}},
     {"the table's alef forms and the maksura",
      "\u0623\u0649 \u0622",
      "\u0627",

@@ -6,6 +6,7 @@
 // normal forms).
 #include "search/hit_spans.h"
 #include "search/verse_search.h"
+#include "text_matching/marked_units.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/plain_traces.h"
 #include "verse_data/quran_xml.h"
@@ -38,6 +39,10 @@ constexpr std::string_view QUERIES[] = {
     "\u064A",                   // ي, also alef maksura
     "\u0644",                   // ل
     "\u0645\u0624\u0645\u0646", // مؤمن
+    // Marked words, whose marks count when they are kept.
+    "\u0645\u064E\u0646",                                                 // مَن
+    "\u0645\u0650\u0646\u06E1",                                           // مِنۡ
+    "\u0671\u0644\u0635\u0651\u064E\u0644\u064E\u0648\u0670\u0629\u064E", // ٱلصَّلَوٰةَ
     "yang",
     "Allah",
     "orang-orang yang beriman",
@@ -122,10 +127,23 @@ std::vector<Search> searches_with_counts(const SharedRecords& shared) {
     return searches;
 }
 
+// The spans of the query's form in one traced side, by the comparison that
+// the search makes there: unit by unit on the Arabic side with marks kept.
+std::vector<TextSpan> spans_in(const TracedSide& side, const TracedForm& traced,
+                               std::string_view query_form, const Search& search, bool marked) {
+    if (marked) {
+        return spans_of_places(
+            side.stored, traced,
+            places_with_marks(traced.text, MarkedNeedle(query_form), search.whole_word));
+    }
+    return match_spans(side.stored, traced, query_form, search.whole_word);
+}
+
 // Checks the spans of one side against its count and the rules of a span;
 // stops the test at the first fault, so that one fault does not print thousands.
 void expect_good_spans(const TracedSide& side, const std::vector<TextSpan>& spans,
-                       std::size_t count, const Search& search, std::string_view query_form) {
+                       std::size_t count, const Search& search, std::string_view query_form,
+                       bool marked) {
     ASSERT_EQ(spans.size(), count) << side.stored;
     const std::size_t length = side.code_points.size();
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -137,7 +155,15 @@ void expect_good_spans(const TracedSide& side, const std::vector<TextSpan>& span
             << side.stored;
         const std::string form =
             side.normal_form(utf8(side.code_points, span), search.ignore_marks);
-        if (search.whole_word) {
+        if (marked) {
+            // The stored letters of the span, with all their marks, are a
+            // match by themselves: the whole of it for a whole word.
+            ASSERT_GE(count_with_marks(form, MarkedNeedle(query_form), search.whole_word), 1U)
+                << side.stored << " [" << span.start << ", " << span.end;
+            ASSERT_TRUE(!search.whole_word ||
+                        normalize_arabic(form, true) == normalize_arabic(query_form, true))
+                << side.stored << " [" << span.start << ", " << span.end;
+        } else if (search.whole_word) {
             ASSERT_EQ(form, query_form) << side.stored << " [" << span.start << ", " << span.end;
         } else {
             ASSERT_NE(form.find(query_form), std::string::npos)
@@ -187,16 +213,17 @@ TEST(BundledData, SpansAgreeWithTheCountsForEveryVerse) {
                     ASSERT_EQ(search.counts[v][s], 0U);
                     continue;
                 }
-                const std::vector<TextSpan> fast = match_spans(
-                    side.stored, side.fast[search.ignore_marks], query_form, search.whole_word);
+                const bool marked = s == 0 && !search.ignore_marks;
+                const std::vector<TextSpan> fast =
+                    spans_in(side, side.fast[search.ignore_marks], query_form, search, marked);
                 ASSERT_NO_FATAL_FAILURE(
-                    expect_good_spans(side, fast, search.counts[v][s], search, query_form))
+                    expect_good_spans(side, fast, search.counts[v][s], search, query_form, marked))
                     << record.sura_index << ':' << record.aya_index << " \"" << search.query
                     << "\" whole_word " << search.whole_word << " ignore_marks "
                     << search.ignore_marks;
-                ASSERT_EQ(match_spans(side.stored, side.plain[search.ignore_marks], query_form,
-                                      search.whole_word),
-                          fast)
+                ASSERT_EQ(
+                    spans_in(side, side.plain[search.ignore_marks], query_form, search, marked),
+                    fast)
                     << record.sura_index << ':' << record.aya_index << " \"" << search.query << '"';
                 spans_seen[s] += fast.size();
             }
@@ -210,13 +237,17 @@ TEST(BundledData, SpansAgreeWithTheCountsForEveryVerse) {
 // The search API over the hits of each field: the counted sides only.
 TEST(BundledData, HitSpansFollowTheFieldChoice) {
     const auto shared = std::make_shared<const RecordList>(records());
-    for (const std::string_view query : {QUERIES[0], QUERIES[8]}) {
+    const struct {
+        std::string_view query;
+        bool ignore_marks;
+    } cases[] = {{QUERIES[0], true}, {"yang", true}, {QUERIES[10], false}};
+    for (const auto& [query, ignore_marks] : cases) {
         for (const bool whole_word : {true, false}) {
             for (const SearchSides field :
                  {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
                 const SearchQuery settings(query, field,
                                            whole_word ? MatchMode::whole_word : MatchMode::contains,
-                                           true, {});
+                                           ignore_marks, {});
                 for (const SearchHit& hit : find_hits(shared, settings)) {
                     const HitSpans spans = find_hit_spans(*hit.record, settings);
                     ASSERT_EQ(spans.arabic.size(), hit.arabic_count)

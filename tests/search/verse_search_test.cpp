@@ -106,11 +106,23 @@ TEST(FindHits, AppliesTheMarksSettingToQueryAndVersesAlike) {
     // Marks ignored: with and without harakat the same.
     EXPECT_EQ(search(records, "\u0628\u0633\u0645", "Arab"), (Hits{{0, 1, 0}}));
     EXPECT_EQ(search(records, "\u0628\u0650\u0633\u0652\u0645\u0650", "Arab"), (Hits{{0, 1, 0}}));
-    // Marks kept: the bare word is not in a verse that writes it with marks,
-    // while the marked query matches the same split.
-    EXPECT_EQ(search(records, "\u0628\u0633\u0645", "Arab", true, false), Hits{});
+    // Marks kept: a bare query finds the word with any marks, a marked one
+    // only where its marks stand.
+    EXPECT_EQ(search(records, "\u0628\u0633\u0645", "Arab", true, false), (Hits{{0, 1, 0}}));
     EXPECT_EQ(search(records, "\u0628\u0650\u0633\u0652\u0645\u0650", "Arab", true, false),
               (Hits{{0, 1, 0}}));
+    EXPECT_EQ(search(records, "\u0628\u064E\u0633\u0645", "Arab", true, false), Hits{});
+    // ٱللَّهِ and ٱللَّهُ: the case ending tells the two verses apart, in
+    // both modes; the bare word finds both.
+    const std::string_view allah_genitive = "\u0671\u0644\u0644\u0651\u064E\u0647\u0650";
+    EXPECT_EQ(search(records, allah_genitive, "Arab", true, false), (Hits{{0, 1, 0}}));
+    EXPECT_EQ(search(records, allah_genitive, "Arab", false, false), (Hits{{0, 1, 0}}));
+    EXPECT_EQ(search(records, allah_genitive, "Arab", true, true), (Hits{{0, 1, 0}, {1, 1, 0}}));
+    EXPECT_EQ(search(records, "\u0627\u0644\u0644\u0647", "Arab", true, false),
+              (Hits{{0, 1, 0}, {1, 1, 0}}));
+    // مَن is not مِن; مِنْ finds the noon without a vowel.
+    EXPECT_EQ(search(records, "\u0645\u064E\u0646", "Arab", true, false), Hits{});
+    EXPECT_EQ(search(records, "\u0645\u0650\u0646\u0652", "Arab", true, false), (Hits{{3, 1, 0}}));
 }
 
 TEST(FindHits, AdmitsOnlyTheFilteredSura) {

@@ -148,9 +148,16 @@ TEST_F(SearchCli, OptionsReachTheSearch) {
         {{"--field", "arab", "  ٱلرَّحۡمَٰنِ "},
          "Hasil \"ٱلرَّحۡمَٰنِ\": 2 ayat cocok | 2 kemunculan Arab | 0 kemunculan Indonesia | "
          "total 2 kemunculan"},
-        // Marks kept: the bare letters no longer match the marked text.
+        // Marks kept: bare letters match the word with any marks, a marked
+        // word only where its marks stand.
         {{"--field=arab", "--keep-marks", "الرحمن"},
-         "Hasil \"الرحمن\": 0 ayat cocok | 0 kemunculan Arab | 0 kemunculan Indonesia | "
+         "Hasil \"الرحمن\": 2 ayat cocok | 2 kemunculan Arab | 0 kemunculan Indonesia | "
+         "total 2 kemunculan"},
+        {{"--field=arab", "--keep-marks", "ٱلرَّحۡمَٰنِ"},
+         "Hasil \"ٱلرَّحۡمَٰنِ\": 2 ayat cocok | 2 kemunculan Arab | 0 kemunculan Indonesia | "
+         "total 2 kemunculan"},
+        {{"--field=arab", "--keep-marks", "ٱلرَّحۡمَٰنُ"},
+         "Hasil \"ٱلرَّحۡمَٰنُ\": 0 ayat cocok | 0 kemunculan Arab | 0 kemunculan Indonesia | "
          "total 0 kemunculan"},
         {{"--sura", "0", "rahmat"},
          "Hasil \"rahmat\": 3 ayat cocok | 0 kemunculan Arab | 3 kemunculan Indonesia | "
@@ -230,7 +237,10 @@ TEST_F(SearchCli, NormalFormsReadNoData) {
     EXPECT_EQ(ignored.out, "Al Qur an الرحمن\nal qur an ٱلر ح م ن\n");
     Outcome kept = run({"--normal-forms", "--keep-marks", query});
     EXPECT_EQ(kept.status, 0);
-    EXPECT_EQ(kept.out, "Al Qur an الر ح م ن\nal qur an ٱلر ح م ن\n");
+    // The marks stay on their letters, U+06E1 as the sukun U+0652 and in
+    // canonical order (fatha before shadda).
+    EXPECT_EQ(kept.out, "Al Qur an \u0627\u0644\u0631\u064E\u0651\u062D\u0652\u0645\u064E\u0670"
+                        "\u0646\u0650\nal qur an ٱلر ح م ن\n");
 }
 
 TEST_F(SearchCli, CsvIsTheWritersBytes) {

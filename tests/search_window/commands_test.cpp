@@ -195,50 +195,74 @@ TEST_F(Commands, AboutBoxNamesTheProgramAndCreditsTheData) {
     EXPECT_EQ(box.kind, DialogKind::information);
     EXPECT_EQ(box.title, u"Tentang Tavrilo ID"_s);
     const QStringList lines = box.text.split(u'\n');
-    ASSERT_EQ(lines.size(), 6);
+    ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], u"Tavrilo ID v1.0.0"_s);
     EXPECT_EQ(lines[1], QString());
     EXPECT_EQ(lines[2], u"Pencarian Al-Qur'an Uthmani dan terjemahan Bahasa Indonesia."_s);
     EXPECT_EQ(lines[3], u"Membaca quran-uthmani-id.xml tanpa mengubah data sumber."_s);
     EXPECT_EQ(lines[4], QString());
-    // The licence name is held together by a no-break space and a
-    // non-breaking hyphen; read as plain text the line is the footer notice.
-    const QString plain =
-        QString(lines[5]).replace(QChar(0x00A0), u' ').replace(QChar(0x2011), u'-');
-    EXPECT_TRUE(plain.contains(u"Kementerian Agama"_s));
-    EXPECT_TRUE(plain.contains(u"CC BY-SA 4.0"_s));
-    EXPECT_EQ(plain, child<QLabel>("notice_label")->text());
+    // The licence names are held together by no-break spaces and
+    // non-breaking hyphens; read as plain text the first notice is the
+    // footer's.
+    const auto plain = [](QString line) {
+        return line.replace(QChar(0x00A0), u' ').replace(QChar(0x2011), u'-');
+    };
+    const QString notice = plain(lines[5]);
+    EXPECT_TRUE(notice.contains(u"Kementerian Agama"_s));
+    EXPECT_TRUE(notice.contains(u"QuranEnc"_s));
+    EXPECT_TRUE(notice.contains(u"CC BY-SA 4.0"_s));
+    EXPECT_EQ(notice, child<QLabel>("notice_label")->text());
+    // The licences of the program and of the data, and the data's three
+    // sources as the package's copyright file names them.
+    const QString licences = plain(lines[6]);
+    for (const QString& part : {u"GPL-3.0-or-later"_s, u"CC BY-SA 4.0"_s, u"QuranEnc"_s,
+                                u"Kementerian Agama RI"_s, u"quran-json"_s}) {
+        EXPECT_TRUE(licences.contains(part)) << part.toStdString();
+    }
 }
 
 // The message box wraps lines wider than a limit that depends on the
-// screen; at whatever width it wraps the notice, "(CC BY-SA 4.0)" stays on
-// one line.
-TEST_F(Commands, AboutBoxKeepsTheLicenceNameOnOneLine) {
+// screen; at whatever width it wraps the two notices, no licence name is
+// split over two lines.
+TEST_F(Commands, AboutBoxKeepsTheLicenceNamesOnOneLine) {
     app().show_about();
     ASSERT_EQ(dialogs().shown.size(), 1U);
     const ShownDialog& shown = dialogs().shown.front();
-    const QString notice = shown.text.split(u'\n').back();
-    const qsizetype licence = notice.lastIndexOf(u'(');
-    ASSERT_GT(licence, 0);
-
     QMessageBox box(QMessageBox::Information, shown.title, shown.text, QMessageBox::Ok, &app());
     box.ensurePolished();
     const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
     ASSERT_NE(label, nullptr);
     const QFontMetrics metrics(label->font());
-    const int narrowest = metrics.horizontalAdvance(notice.mid(licence)) + 1;
-    int wrapped = 0;
-    for (int width = narrowest; width < metrics.horizontalAdvance(notice); ++width) {
-        QTextLayout layout(notice, label->font());
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            EXPECT_FALSE(line.textStart() > licence) << "at " << width << " px";
-            wrapped += line.textStart() > 0 ? 1 : 0;
+    const QStringList lines = shown.text.split(u'\n');
+    const struct {
+        qsizetype line;
+        QString name; // as the box writes it
+    } names[] = {
+        {5, u"CC\u00A0BY\u2011SA\u00A04.0"_s},
+        {6, u"GPL\u20113.0\u2011or\u2011later"_s},
+        {6, u"CC\u00A0BY\u2011SA\u00A04.0"_s},
+    };
+    for (const auto& c : names) {
+        ASSERT_LT(c.line, lines.size());
+        const QString& notice = lines[c.line];
+        const qsizetype at = notice.indexOf(c.name);
+        ASSERT_GT(at, 0) << c.line;
+        const qsizetype end = at + c.name.size();
+        const int narrowest = metrics.horizontalAdvance(c.name) + 1;
+        int wrapped = 0;
+        for (int width = narrowest; width < metrics.horizontalAdvance(notice); ++width) {
+            QTextLayout layout(notice, label->font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                EXPECT_FALSE(line.textStart() > at && line.textStart() < end)
+                    << "line " << c.line << " at " << width << " px";
+                wrapped += line.textStart() > 0 ? 1 : 0;
+            }
+            layout.endLayout();
         }
-        layout.endLayout();
+        EXPECT_GT(wrapped, 0);
     }
-    EXPECT_GT(wrapped, 0);
 }
 
 } // namespace

@@ -78,12 +78,18 @@ TEST_F(Export, SavedFileIsReportedInTheStatusThenInABox) {
     EXPECT_EQ(bytes.count("\r\n"), 5); // the header and four hits
 }
 
-TEST_F(Export, FailedSaveShowsTheErrorAndChangesNothing) {
+TEST_F(Export, FailedSaveShowsTheErrorAndTellsItInTheStatusLine) {
     load("search.xml");
     search_for(u"rahmat"_s);
-    const QString status = app().status_var.value();
     const QString detail = app().detail_title->text();
     QTemporaryDir folder;
+    // An export that succeeds first, whose status line must not outlive
+    // the failure.
+    dialogs().file_answers.push_back(folder.filePath(u"hasil.csv"_s));
+    app().export_csv();
+    const QString status = app().status_var.value();
+    ASSERT_TRUE(status.startsWith(u"CSV tersimpan: "_s));
+    dialogs().shown.clear();
     const QString path = folder.filePath(u"tidak_ada/hasil.csv"_s);
     dialogs().file_answers.push_back(path);
 
@@ -97,7 +103,9 @@ TEST_F(Export, FailedSaveShowsTheErrorAndChangesNothing) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], u"Gagal menyimpan CSV:"_s);
     EXPECT_FALSE(lines[1].isEmpty());
-    EXPECT_EQ(app().status_var.value(), status);
+    // The status line tells of the failure, not of an earlier export.
+    EXPECT_NE(app().status_var.value(), status);
+    EXPECT_EQ(app().status_var.value(), u"Gagal menyimpan CSV: "_s + lines[1]);
     EXPECT_EQ(app().current_hits.size(), 4U);
     EXPECT_EQ(row_count(), 4);
     EXPECT_EQ(app().detail_title->text(), detail);

@@ -58,7 +58,8 @@ TEST_F(Loading, FailedLoadAfterAGoodOneChangesNothing) {
     app()._load_path(fixture("bad_root.xml"));
 
     EXPECT_EQ(boxes(),
-              QStringList{u"error|Tavrilo ID|Gagal membaca XML:\nRoot XML harus <quran>."_s});
+              QStringList{u"error|Tavrilo ID|Gagal membaca XML:\nbad_root.xml: Root XML harus "
+                          u"<quran>.\nData sebelumnya tetap digunakan."_s});
     EXPECT_EQ(app().records, before);
     EXPECT_EQ(app().sura_combo->count(), 6);
     EXPECT_EQ(app().sura_var.value(), u"7. Al-A'raf"_s);
@@ -71,9 +72,11 @@ TEST_F(Loading, UnreadableFileShowsTheSystemDescriptionOnTheSecondLine) {
     app()._load_path(fixture("tidak_ada.xml"));
     ASSERT_EQ(dialogs().shown.size(), 1U);
     const QStringList lines = dialogs().shown.front().text.split(u'\n');
+    // Nothing was loaded before, so nothing is said to be still in use; the
+    // system's description names the file already, and only once.
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], u"Gagal membaca XML:"_s);
-    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_EQ(lines[1].count(u"tidak_ada.xml"_s), 1) << lines[1].toStdString();
     EXPECT_EQ(app().status_var.value(), u"Memuat data Al-Qur'an..."_s);
 }
 

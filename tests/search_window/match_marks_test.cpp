@@ -10,6 +10,7 @@
 #include "text_matching/normal_forms.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -69,6 +70,39 @@ TEST_F(Marks, ArabicAreaMarksEachCountedOccurrenceAndNeverTheBismillah) {
     }
     app()._clear_detail(u"Tidak ada hasil."_s);
     EXPECT_TRUE(app().arabic_text->extraSelections().isEmpty());
+}
+
+// The box on both sides, clicked as a reader does: unticked, the marked
+// word stays whole and its case ending counts, and the highlight covers the
+// stored word with all its marks; ticked, the bare word of 2:1 counts too.
+TEST_F(Marks, UntickedMarksKeepTheWordWholeAndItsHighlightOnTheWholeWord) {
+    load("search.xml");
+    auto* box = child<QCheckBox>("mark_check");
+    ASSERT_TRUE(box->isChecked());
+    const QString word = u"ٱلرَّحْمَٰنِ"_s;
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        if (box->isChecked() != ticked) {
+            box->click();
+        }
+        ASSERT_EQ(app().ignore_marks_var.value(), ticked);
+        search_for(word);
+        EXPECT_EQ(row_count(), ticked ? 4 : 3);
+        // 1:1, the bismillah verse, holds the word once as the third word.
+        select_row(app(), 0);
+        const std::vector<Highlight> marked = highlights(app().arabic_text);
+        ASSERT_EQ(marked.size(), 1U);
+        EXPECT_EQ(marked[0].text, word);
+        EXPECT_EQ(marked[0].start, static_cast<int>(u"بِسْمِ ٱللَّهِ "_s.size()));
+    }
+    // Another case ending finds the word only with the marks ignored.
+    box->click();
+    ASSERT_FALSE(app().ignore_marks_var.value());
+    search_for(u"ٱلرَّحْمَٰنُ"_s);
+    EXPECT_EQ(row_count(), 0);
+    box->click();
+    search_for(u"ٱلرَّحْمَٰنُ"_s);
+    EXPECT_EQ(row_count(), 4);
 }
 
 TEST_F(Marks, TranslationAreaMarksContainedTextAndCopiesPlainText) {

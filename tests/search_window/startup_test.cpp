@@ -133,7 +133,7 @@ TEST(Startup, FailedStartupLoadKeepsTheStartingLines) {
     ASSERT_EQ(scripted.dialogs->shown.size(), 1U);
     EXPECT_EQ(scripted.dialogs->shown.front().kind, DialogKind::error);
     EXPECT_EQ(scripted.dialogs->shown.front().text,
-              u"Gagal membaca XML:\nRoot XML harus <quran>."_s);
+              u"Gagal membaca XML:\nquran-uthmani-id.xml: Root XML harus <quran>."_s);
     EXPECT_EQ(scripted.window->status_var.value(), STARTING_STATUS);
     EXPECT_EQ(scripted.window->stats_var.value(), QString());
     EXPECT_TRUE(scripted.window->records->empty());

@@ -15,21 +15,35 @@ struct ArabicCase {
     std::string_view marks_kept;
 };
 
+// With the marks kept, each letter keeps the marks that decide its reading,
+// in canonical order (fatha U+064E before shadda U+0651), so the expected
+// forms are written as code points.
 constexpr ArabicCase ARABIC_CASES[] = {
-    {"بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ", "بسم الله الرحمن الرحيم", "ب س م الل ه الر ح م ن الر ح يم"},
-    {"إِنَّ", "ان", "ا ن"},
-    {"هُدًى", "هدي", "ه د ي"},
+    {"بِسْمِ ٱللَّهِ ٱلرَّحْمَٰنِ ٱلرَّحِيمِ", "بسم الله الرحمن الرحيم",
+     "\u0628\u0650\u0633\u0652\u0645\u0650 \u0627\u0644\u0644\u064E\u0651\u0647\u0650 "
+     "\u0627\u0644\u0631\u064E\u0651\u062D\u0652\u0645\u064E\u0670\u0646\u0650 "
+     "\u0627\u0644\u0631\u064E\u0651\u062D\u0650\u064A\u0645\u0650"},
+    // The table's alef keeps its kasra.
+    {"إِنَّ", "ان", "\u0627\u0650\u0646\u064E\u0651"},
+    {"هُدًى", "هدي", "\u0647\u064F\u062F\u064B\u064A"},
     // with U+06E5 ARABIC SMALL WAW
-    {"لَهُۥ", "لهۥ", "ل ه ۥ"},
-    // a tatweel carrying a fatha and a hamza above
-    {"يَسْـَٔلُونَكَ", "يسلونك", "ي س ل ون ك"},
-    {"ٱلْقُرْءَانُ", "القرءان", "ال ق ر ء ان"},
-    {"مُؤْمِنُونَ", "مومنون", "م ؤ م ن ون"},
+    {"لَهُۥ", "لهۥ", "\u0644\u064E\u0647\u064F\u06E5"},
+    // a tatweel carrying a fatha and a hamza above, which go with it
+    {"يَسْـَٔلُونَكَ", "يسلونك", "\u064A\u064E\u0633\u0652\u0644\u064F\u0648\u0646\u064E\u0643\u064E"},
+    // the same with the sukun written as U+06E1, which is the sukun U+0652
+    {"\u064A\u064E\u0633\u06E1\u0640\u064E\u0654\u0644\u064F\u0648\u0646\u064E\u0643\u064E",
+     "يسلونك", "\u064A\u064E\u0633\u0652\u0644\u064F\u0648\u0646\u064E\u0643\u064E"},
+    {"ٱلْقُرْءَانُ", "القرءان",
+     "\u0627\u0644\u0652\u0642\u064F\u0631\u0652\u0621\u064E\u0627\u0646\u064F"},
+    // U+0624 is waw with the hamza mark.
+    {"مُؤْمِنُونَ", "مومنون",
+     "\u0645\u064F\u0648\u0652\u0654\u0645\u0650\u0646\u064F\u0648\u0646\u064E"},
     // end of ayah U+06DD, then the verse number in Arabic-Indic digits
-    {"عَلِيمٌ \u06DD\u0661", "عليم ١", "ع ل يم ١"},
+    {"عَلِيمٌ \u06DD\u0661", "عليم ١", "\u0639\u064E\u0644\u0650\u064A\u0645\u064C \u0661"},
     {"الله، الرحمن؟", "الله الرحمن", "الله الرحمن"},
     {"Al-Qur'an", "Al Qur an", "Al Qur an"},
-    {"na\u00EFve", "naive", "na\u00EFve"},
+    // Accents of other letters are not kept.
+    {"na\u00EFve", "naive", "naive"},
     {"snake_case", "snake case", "snake case"},
     {"\u0640", "", ""},
     {"_", "", ""},
@@ -42,11 +56,13 @@ constexpr ArabicCase ARABIC_CASES[] = {
     {"\u2122 \u2103", "", ""},
     // Isolated forms of the vowel signs are letters (Lo).
     {"\uFE70\uFE72 \uFE7E", "\uFE70\uFE72 \uFE7E", "\uFE70\uFE72 \uFE7E"},
-    // A composed letter and its decomposition: one token, or a split one.
+    // A composed letter and its decomposition give one token; an alef keeps
+    // no hamza or madda, written either way.
     {"\u0623\u0646", "\u0627\u0646", "\u0627\u0646"},
-    {"\u0627\u0654\u0646", "\u0627\u0646", "\u0627 \u0646"},
-    // Latin accents go with the marks; decomposed ones split when kept.
-    {"nai\u0308ve", "naive", "nai ve"},
+    {"\u0627\u0654\u0646", "\u0627\u0646", "\u0627\u0646"},
+    {"\u0623\u0653", "\u0627", "\u0627"},
+    {"\u0648\u0654", "\u0648", "\u0648\u0654"},
+    {"nai\u0308ve", "naive", "naive"},
     // Whitespace of every kind separates; none is left at the ends.
     {"\u3000 a\t\u00A0\u2028b\u202F\u205F ", "a b", "a b"},
     {"", "", ""},
@@ -56,6 +72,19 @@ constexpr ArabicCase ARABIC_CASES[] = {
     {"\u0628\u0640\u0640\u062A", "\u0628\u062A", "\u0628\u062A"},
     // The table replaces in one pass, and not inside decompositions.
     {"\u0649\u0622", "\u064A\u0627", "\u064A\u0627"},
+    // The open tanwin are the tanwin; a mark written twice, or in two
+    // spellings, is kept once; the marks come in canonical order.
+    {"\u0628\u0657 \u0628\u065E \u0628\u0656", "\u0628 \u0628 \u0628",
+     "\u0628\u064B \u0628\u064C \u0628\u064D"},
+    {"\u0628\u064E\u064E \u0628\u0652\u06E1 \u0628\u0651\u064E", "\u0628 \u0628 \u0628",
+     "\u0628\u064E \u0628\u0652 \u0628\u064E\u0651"},
+    // Pause signs and small recitation signs are dropped without a gap: the
+    // assimilated noon of مِنۢ is a bare noon.
+    {"\u0645\u0650\u0646\u06E2 \u0643\u064E\u06DA\u0645", "\u0645\u0646 \u0643\u0645",
+     "\u0645\u0650\u0646 \u0643\u064E\u0645"},
+    // A deciding mark with no letter before it (at the start, after a
+    // space, after a digit) is dropped.
+    {"\u064E\u0628 \u064E\u0661\u064E", "\u0628 \u0661", "\u0628 \u0661"},
 };
 
 TEST(NormalizeArabic, GivesTheTokensOfEachExampleInBothSettings) {

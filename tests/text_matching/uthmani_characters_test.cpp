@@ -23,7 +23,7 @@ enum class Fate {
 
 struct Setting {
     Fate fate;
-    char32_t replacement = 0;
+    std::u32string replacement = {};
 };
 
 struct Group {
@@ -45,37 +45,64 @@ using testing::utf8;
 
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
-        {"harakat", range(0x064B, 0x0652), {Fate::removed}, {Fate::space}},
-        {"maddah and hamza above and below", range(0x0653, 0x0655), {Fate::removed}, {Fate::space}},
-        {"further vowel signs", range(0x0656, 0x065F), {Fate::removed}, {Fate::space}},
+        // With the marks kept, the marks that decide a letter's reading stay on
+        // the letter before them; every other nonspacing mark is dropped.
+        {"harakat", range(0x064B, 0x0652), {Fate::removed}, {Fate::stays}},
+        {"maddah and hamza above and below", range(0x0653, 0x0655), {Fate::removed}, {Fate::stays}},
+        {"open kasratan", {0x0656}, {Fate::removed}, {Fate::replaced, U"\u064D"}},
+        {"open fathatan", {0x0657}, {Fate::removed}, {Fate::replaced, U"\u064B"}},
+        {"open dammatan", {0x065E}, {Fate::removed}, {Fate::replaced, U"\u064C"}},
+        {"further vowel signs", range(0x0658, 0x065D), {Fate::removed}, {Fate::removed}},
+        {"wavy hamza below", {0x065F}, {Fate::removed}, {Fate::removed}},
         {"honorifics and small high letters",
          range(0x0610, 0x061A),
          {Fate::removed},
-         {Fate::space}},
-        {"superscript alef", {0x0670}, {Fate::removed}, {Fate::space}},
-        {"small high pause marks", range(0x06D6, 0x06DC), {Fate::removed}, {Fate::space}},
+         {Fate::removed}},
+        {"superscript alef", {0x0670}, {Fate::removed}, {Fate::stays}},
+        {"small high pause marks", range(0x06D6, 0x06DC), {Fate::removed}, {Fate::removed}},
         {"end of ayah", {0x06DD}, {Fate::space}, {Fate::space}},
         {"start of rub el hizb", {0x06DE}, {Fate::space}, {Fate::space}},
-        {"small high zeros to small high madda",
-         range(0x06DF, 0x06E4),
+        {"small high zeros", {0x06DF, 0x06E0}, {Fate::removed}, {Fate::removed}},
+        {"small high dotless head of khah, the sukun",
+         {0x06E1},
          {Fate::removed},
-         {Fate::space}},
+         {Fate::replaced, U"\u0652"}},
+        {"small high meem, small low seen, small high madda",
+         range(0x06E2, 0x06E4),
+         {Fate::removed},
+         {Fate::removed}},
         {"small waw and small yeh", {0x06E5, 0x06E6}, {Fate::stays}, {Fate::stays}},
-        {"small high yeh and noon", {0x06E7, 0x06E8}, {Fate::removed}, {Fate::space}},
+        {"small high yeh and noon", {0x06E7, 0x06E8}, {Fate::removed}, {Fate::removed}},
         {"place of sajdah", {0x06E9}, {Fate::space}, {Fate::space}},
-        {"stop signs and small low meem", range(0x06EA, 0x06ED), {Fate::removed}, {Fate::space}},
+        {"stop signs and small low meem", range(0x06EA, 0x06ED), {Fate::removed}, {Fate::removed}},
         {"tatweel", {0x0640}, {Fate::removed}, {Fate::removed}},
         {"alef with madda, hamza above, hamza below",
          {0x0622, 0x0623, 0x0625},
-         {Fate::replaced, 0x0627},
-         {Fate::replaced, 0x0627}},
-        {"alef wasla", {0x0671}, {Fate::replaced, 0x0627}, {Fate::replaced, 0x0627}},
-        {"alef maksura", {0x0649}, {Fate::replaced, 0x064A}, {Fate::replaced, 0x064A}},
-        {"waw with hamza above", {0x0624}, {Fate::replaced, 0x0648}, {Fate::stays}},
-        {"yeh with hamza above", {0x0626}, {Fate::replaced, 0x064A}, {Fate::stays}},
-        {"heh with yeh above", {0x06C0}, {Fate::replaced, 0x06D5}, {Fate::stays}},
-        {"heh goal with hamza above", {0x06C2}, {Fate::replaced, 0x06C1}, {Fate::stays}},
-        {"yeh barree with hamza above", {0x06D3}, {Fate::replaced, 0x06D2}, {Fate::stays}},
+         {Fate::replaced, U"\u0627"},
+         {Fate::replaced, U"\u0627"}},
+        {"alef wasla", {0x0671}, {Fate::replaced, U"\u0627"}, {Fate::replaced, U"\u0627"}},
+        {"alef maksura", {0x0649}, {Fate::replaced, U"\u064A"}, {Fate::replaced, U"\u064A"}},
+        // A letter with the hamza: the letter and the hamza mark on it.
+        {"waw with hamza above",
+         {0x0624},
+         {Fate::replaced, U"\u0648"},
+         {Fate::replaced, U"\u0648\u0654"}},
+        {"yeh with hamza above",
+         {0x0626},
+         {Fate::replaced, U"\u064A"},
+         {Fate::replaced, U"\u064A\u0654"}},
+        {"heh with yeh above",
+         {0x06C0},
+         {Fate::replaced, U"\u06D5"},
+         {Fate::replaced, U"\u06D5\u0654"}},
+        {"heh goal with hamza above",
+         {0x06C2},
+         {Fate::replaced, U"\u06C1"},
+         {Fate::replaced, U"\u06C1\u0654"}},
+        {"yeh barree with hamza above",
+         {0x06D3},
+         {Fate::replaced, U"\u06D2"},
+         {Fate::replaced, U"\u06D2\u0654"}},
         {"hamza", {0x0621}, {Fate::stays}, {Fate::stays}},
         {"teh marbuta and yeh", {0x0629, 0x064A}, {Fate::stays}, {Fate::stays}},
         {"Arabic-Indic digits", range(0x0660, 0x0669), {Fate::stays}, {Fate::stays}},
@@ -103,7 +130,11 @@ std::string expected_between_letters(char32_t c, const Setting& setting) {
     case Fate::replaced:
         break;
     }
-    return beh + utf8(setting.replacement) + teh;
+    std::string replacement;
+    for (const char32_t piece : setting.replacement) {
+        replacement += utf8(piece);
+    }
+    return beh + replacement + teh;
 }
 
 TEST(UthmaniCharacters, FareAsTheirGroupInBothSettings) {
