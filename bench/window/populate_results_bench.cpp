@@ -1,13 +1,13 @@
 // How long the results table takes to refill when every verse of the
 // bundled data is a hit, the largest refill a search can cause.
 
+#include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/theme/application_setup.h"
 #include "search_window/user_dialogs.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <optional>
@@ -34,6 +34,8 @@ private:
 
 struct Setup {
     std::unique_ptr<tavrilo::TavriloApp> window;
+    tavrilo::ResultsTable* table = nullptr;
+    tavrilo::HitList every_verse;
     QString failure;
 };
 
@@ -45,12 +47,11 @@ Setup& window_with_every_verse() {
         made.window =
             std::make_unique<tavrilo::TavriloApp>(std::make_unique<NotedDialogs>(made.failure));
         made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
-        made.window->_load_path(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
-        // The rows on screen show their matches of this search in bold.
-        made.window->hits_query = {"yang", {true, true}, tavrilo::MatchMode::whole_word, true, {}};
-        for (std::size_t i = 0; i < made.window->records->size(); ++i) {
-            made.window->current_hits.push_back(
-                {tavrilo::share_record(made.window->records, i), 1, 1});
+        made.window->load_xml(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
+        made.table = made.window->findChild<tavrilo::ResultsTable*>(u"tree"_s);
+        const tavrilo::SharedRecords& records = made.window->loaded_records();
+        for (std::size_t i = 0; i < records->size(); ++i) {
+            made.every_verse.push_back({tavrilo::share_record(records, i), 1, 1});
         }
         made.window->show();
         QApplication::processEvents();
@@ -59,17 +60,24 @@ Setup& window_with_every_verse() {
     return setup;
 }
 
+// The table takes a fresh list each time, as after a search; the rows on
+// screen show their matches of this search in bold. The selection of the
+// first row shows it in the detail, as a search does.
+void refill(Setup& setup) {
+    setup.table->show_hits(setup.every_verse,
+                           {"yang", {true, true}, tavrilo::MatchMode::whole_word, true, {}});
+}
+
 void BM_PopulateResultsEveryVerse(benchmark::State& state) {
     Setup& setup = window_with_every_verse();
     if (!setup.failure.isEmpty()) {
         state.SkipWithError(setup.failure.toStdString().c_str());
         return;
     }
-    tavrilo::TavriloApp& window = *setup.window;
     for (auto _ : state) {
-        window._populate_results();
+        refill(setup);
     }
-    state.counters["rows"] = window.tree->topLevelItemCount();
+    state.counters["rows"] = setup.table->model()->rowCount();
 }
 BENCHMARK(BM_PopulateResultsEveryVerse)->Unit(benchmark::kMillisecond);
 
@@ -81,9 +89,8 @@ void BM_PopulateResultsEveryVerseAndPaint(benchmark::State& state) {
         state.SkipWithError(setup.failure.toStdString().c_str());
         return;
     }
-    tavrilo::TavriloApp& window = *setup.window;
     for (auto _ : state) {
-        window._populate_results();
+        refill(setup);
         QApplication::processEvents();
     }
 }

@@ -4,6 +4,7 @@
 #include "search_window/chooser.h"
 #include "search_window/focus_ring.h"
 #include "search_window/preview_delegate.h"
+#include "search_window/results_model.h"
 #include "search_window/results_table.h"
 #include "search_window/status_line.h"
 #include "search_window/suggestion_line.h"
@@ -20,13 +21,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -140,21 +141,30 @@ QWidget* build_header(QWidget* parent) {
 void TavriloApp::_build_ui() {
     QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);
     setCentralWidget(outer);
-    QVBoxLayout* outer_layout = column_layout(outer, {16, 12, 16, 12});
+    QVBoxLayout* layout = column_layout(outer, {16, 12, 16, 12});
+    layout->addWidget(build_header(outer));
+    layout->addSpacing(10);
+    layout->addWidget(_build_search_box(outer));
+    layout->addSpacing(10);
+    layout->addWidget(_build_statistics_panel(outer));
+    layout->addSpacing(10);
+    layout->addWidget(_build_split_pane(outer), 1);
+    layout->addSpacing(8);
+    layout->addWidget(_build_footer(outer));
 
-    outer_layout->addWidget(build_header(outer));
-    outer_layout->addSpacing(10);
+    describe_for_screen_readers(*this);
+    new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
+}
 
-    // The search box: query, buttons, then the four settings.
-    QFrame* searchbox = frame(outer, u"searchbox"_s, u"Panel.TFrame"_s);
+// The query, the buttons, then the four settings.
+QWidget* TavriloApp::_build_search_box(QWidget* parent) {
+    QFrame* searchbox = frame(parent, u"searchbox"_s, u"Panel.TFrame"_s);
     QVBoxLayout* searchbox_layout = column_layout(searchbox, {12, 12, 12, 12});
     QFrame* row1 = frame(searchbox, u"row1"_s, u"Panel.TFrame"_s);
     searchbox_layout->addWidget(row1);
     searchbox_layout->addSpacing(10);
     QFrame* row2 = frame(searchbox, u"row2"_s, u"Panel.TFrame"_s);
     searchbox_layout->addWidget(row2);
-    outer_layout->addWidget(searchbox);
-    outer_layout->addSpacing(10);
 
     // Each field's label carries its access key: Alt with the underlined
     // letter moves the keyboard focus to the field.
@@ -201,8 +211,8 @@ void TavriloApp::_build_ui() {
     row2_layout->addSpacing(6);
     row2_layout->addWidget(mode_combo, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
-    mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2), u"mark_check"_s,
-                        u"TCheckbutton"_s);
+    auto* mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2),
+                              u"mark_check"_s, u"TCheckbutton"_s);
     row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
     row2_layout->addSpacing(14);
     sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}}, row2),
@@ -213,9 +223,26 @@ void TavriloApp::_build_ui() {
     row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
     row2_layout->addStretch(1);
 
-    // The statistics panel: the statistics line, and the suggestion line
-    // directly below it in the same look.
-    QFrame* stats_panel = frame(outer, u"stats_panel"_s, u"Stats.TFrame"_s);
+    bindings.bind(query_var, query_entry);
+    bindings.bind(field_var, field_combo);
+    bindings.bind(match_var, mode_combo);
+    bindings.bind(ignore_marks_var, mark_check);
+    bindings.bind(sura_var, sura_combo);
+    // A search is started from the entry or CARI: there the screen reader
+    // announces the line that reports the outcome.
+    bindings.bind_description(stats_var, query_entry);
+    bindings.bind_description(stats_var, search_button);
+
+    connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
+    connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });
+    connect(query_entry, &QLineEdit::returnPressed, &wiring, [this] { search(); });
+    return searchbox;
+}
+
+// The statistics line, and the suggestion line directly below it in the
+// same look.
+QWidget* TavriloApp::_build_statistics_panel(QWidget* parent) {
+    QFrame* stats_panel = frame(parent, u"stats_panel"_s, u"Stats.TFrame"_s);
     QVBoxLayout* stats_layout = column_layout(stats_panel, {});
     auto* stats_label =
         styled(yielding_label(new QLabel(stats_panel)), u"stats_label"_s, u"Stats.TLabel"_s);
@@ -225,34 +252,53 @@ void TavriloApp::_build_ui() {
         styled(new SuggestionLine(stats_panel), u"suggestion_line"_s, u"Stats.TFrame"_s);
     suggestion_line->keep_height();
     stats_layout->addWidget(suggestion_line);
-    outer_layout->addWidget(stats_panel);
-    outer_layout->addSpacing(10);
 
-    // The split pane: results above, the verse in full below.
-    auto* paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, outer),
+    bindings.bind(stats_var, stats_label, statistics_for_display);
+    connect(suggestion_line, &SuggestionLine::activated, &wiring,
+            [this](int position) { activate_suggestion(position); });
+    return stats_panel;
+}
+
+// Results above, the verse in full below.
+QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
+    auto* paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
                         u"paned"_s);
     paned->setChildrenCollapsible(false);
-    outer_layout->addWidget(paned, 1);
+    QWidget* results_frame = _build_results_panel(paned);
+    QWidget* detail_frame = _build_detail_panel(paned);
+    paned->addWidget(results_frame);
+    paned->addWidget(detail_frame);
+    // The divider stops where the table shows whole rows.
+    const QMargins padding = results_frame->layout()->contentsMargins();
+    const int outside = padding.top() + padding.bottom();
+    paned->set_first_pane_fit([table = tree, outside](int height) {
+        return table->whole_rows_height(height - outside) + outside;
+    });
+    return paned;
+}
 
-    QFrame* results_frame = frame(paned, u"results_frame"_s, u"Panel.TFrame"_s);
+QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
+    QFrame* results_frame = frame(parent, u"results_frame"_s, u"Panel.TFrame"_s);
     auto* results_layout = new QGridLayout(results_frame);
     results_layout->setContentsMargins(8, 8, 8, 8);
     results_layout->setSpacing(0);
     // The table's own scroll bars, always shown, stand right of and below it.
-    ResultsTable* table = make_results_table(results_frame);
-    tree = table;
-    mark_preview_matches(tree, [this](std::size_t position) { return _preview_spans(position); });
+    tree = make_results_table(results_frame);
+    mark_preview_matches(tree);
     results_layout->addWidget(tree, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
-    // The divider stops where the table shows whole rows.
-    paned->set_first_pane_fit([table, results_layout](int height) {
-        const QMargins padding = results_layout->contentsMargins();
-        const int outside = padding.top() + padding.bottom();
-        return table->whole_rows_height(height - outside) + outside;
-    });
 
-    QFrame* detail_frame = frame(paned, u"detail_frame"_s, u"Panel.TFrame"_s);
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, &wiring,
+            [this] { _show_selected(); });
+    connect(&tree->results(), &QAbstractItemModel::modelReset, &wiring,
+            [this] { _show_rows_changed(); });
+    watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
+    return results_frame;
+}
+
+QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
+    QFrame* detail_frame = frame(parent, u"detail_frame"_s, u"Panel.TFrame"_s);
     // The text areas show whole lines; what the last one cannot use stays
     // empty below it.
     auto* detail_layout = new WholeLinesColumn(detail_frame);
@@ -292,11 +338,14 @@ void TavriloApp::_build_ui() {
         detail_layout->setStretchFactor(area, area->sizeHint().height());
     }
 
-    paned->addWidget(results_frame);
-    paned->addWidget(detail_frame);
+    // The copy's outcome is announced on its button.
+    bindings.bind_description(status_var, copy_button);
+    connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
+    return detail_frame;
+}
 
-    outer_layout->addSpacing(8);
-    QFrame* footer = frame(outer, u"footer"_s, u"TFrame"_s);
+QWidget* TavriloApp::_build_footer(QWidget* parent) {
+    QFrame* footer = frame(parent, u"footer"_s, u"TFrame"_s);
     QHBoxLayout* footer_layout = row_layout(footer);
     auto* status_label = styled(new StatusLine(footer), u"status_label"_s, u"Sub.TLabel"_s);
     footer_layout->addWidget(status_label, 1, Qt::AlignVCenter);
@@ -305,31 +354,8 @@ void TavriloApp::_build_ui() {
     footer_layout->addWidget(
         styled(new QLabel(DATA_NOTICE.toString(), footer), u"notice_label"_s, u"Sub.TLabel"_s), 0,
         Qt::AlignVCenter);
-    outer_layout->addWidget(footer);
-
-    bindings.bind(query_var, query_entry);
-    bindings.bind(field_var, field_combo);
-    bindings.bind(match_var, mode_combo);
-    bindings.bind(ignore_marks_var, mark_check);
-    bindings.bind(sura_var, sura_combo);
     bindings.bind(status_var, status_label);
-    bindings.bind(stats_var, stats_label, statistics_for_display);
-    // A search is started from the entry or CARI, a copy from its button:
-    // there the screen reader announces the line that reports the outcome.
-    bindings.bind_description(stats_var, query_entry);
-    bindings.bind_description(stats_var, search_button);
-    bindings.bind_description(status_var, copy_button);
-    describe_for_screen_readers(*this);
-    new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
-
-    connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
-    connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });
-    connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
-    connect(query_entry, &QLineEdit::returnPressed, &wiring, [this] { search(); });
-    connect(suggestion_line, &SuggestionLine::activated, &wiring,
-            [this](int position) { activate_suggestion(position); });
-    connect(tree, &QTreeWidget::itemSelectionChanged, &wiring, [this] { _show_selected(); });
-    watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
+    return footer;
 }
 
 } // namespace tavrilo

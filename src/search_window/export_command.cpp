@@ -1,4 +1,6 @@
 #include "export/csv_export.h"
+#include "search_window/results_model.h"
+#include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/utf8_qstring.h"
 #include "search_window/window_texts.h"
@@ -10,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace tavrilo {
 
 void TavriloApp::export_csv() {
-    if (current_hits.empty()) {
+    if (_current_hits().empty()) {
         dialogs->information(this, app_name(), u"Belum ada hasil pencarian untuk diekspor."_s);
         return;
     }
@@ -25,7 +27,7 @@ void TavriloApp::export_csv() {
         return;
     }
     try {
-        save_hits_csv(std::filesystem::path(to_utf8(*path)), current_hits);
+        save_hits_csv(std::filesystem::path(to_utf8(*path)), _current_hits());
     } catch (const ExportError& failure) {
         // The line below the window no longer tells of an earlier export.
         status_var = u"Gagal menyimpan CSV: " % to_qstring(failure.what());

@@ -1,12 +1,12 @@
 #include "search_window/preview_delegate.h"
 
+#include "search_window/results_model.h"
 #include "search_window/results_table.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -72,12 +72,11 @@ QString elided(const QString& text, const QFont& font, const QTextOption& option
 
 } // namespace
 
-PreviewDelegate::PreviewDelegate(QTreeWidget* table, SpanSource spans)
+PreviewDelegate::PreviewDelegate(ResultsTable* table)
     : QStyledItemDelegate(table)
-    , spans(std::move(spans)) {
-    const QAbstractItemModel* model = table->model();
+    , model(&table->results()) {
     const auto forget = [this] {
-        by_position.clear();
+        by_row.clear();
     };
     connect(model, &QAbstractItemModel::modelReset, this, forget);
     connect(model, &QAbstractItemModel::rowsInserted, this, forget);
@@ -86,19 +85,13 @@ PreviewDelegate::PreviewDelegate(QTreeWidget* table, SpanSource spans)
 }
 
 const std::vector<MarkRange>& PreviewDelegate::bold_ranges(const QModelIndex& index) const {
-    static const std::vector<MarkRange> none;
-    bool is_number = false;
-    const qulonglong position =
-        index.siblingAtColumn(0).data(Qt::UserRole).toString().toULongLong(&is_number, 10);
-    if (!is_number) {
-        return none;
-    }
-    const auto known = by_position.find(position);
-    if (known != by_position.end()) {
+    const int row = index.row();
+    const auto known = by_row.find(row);
+    if (known != by_row.end()) {
         return known->second;
     }
     const QString text = index.data(Qt::DisplayRole).toString();
-    return by_position.emplace(position, utf16_ranges(text, spans(position))).first->second;
+    return by_row.emplace(row, utf16_ranges(text, model->preview_spans(row))).first->second;
 }
 
 void PreviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -145,9 +138,8 @@ void PreviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
-void mark_preview_matches(QTreeWidget* table, PreviewDelegate::SpanSource spans) {
-    table->setItemDelegateForColumn(column_of("translation"),
-                                    new PreviewDelegate(table, std::move(spans)));
+void mark_preview_matches(ResultsTable* table) {
+    table->setItemDelegateForColumn(column_of("translation"), new PreviewDelegate(table));
 }
 
 } // namespace tavrilo

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QStringList>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -42,8 +41,7 @@ QString with_unbroken_licences(QStringView line) {
 
 void TavriloApp::reset_search() {
     query_var = QString();
-    current_hits = HitList();
-    tree->clear();
+    tree->clear_hits();
     field_var = FIELD_ALL.toString();
     match_var = MATCH_WHOLE_WORDS.toString();
     ignore_marks_var = true;
@@ -57,13 +55,13 @@ void TavriloApp::reset_search() {
 }
 
 void TavriloApp::copy_detail() {
-    const std::optional<std::size_t> position = selected_position(tree, current_hits.size());
+    const std::optional<std::size_t> position = tree->selected_position();
     if (!position) {
         dialogs->information(this, app_name(), u"Pilih salah satu hasil terlebih dahulu."_s);
         return;
     }
     // The hit's own record, also when another file has been loaded since.
-    const AyaRecord& record = *current_hits[*position].record;
+    const AyaRecord& record = *_current_hits()[*position].record;
     const QString sura = QString::number(record.sura_index);
     const QString aya = QString::number(record.aya_index);
     const QString citation = u"QS " % to_qstring(record.sura_name) % u" (" % sura % u"):" % aya %

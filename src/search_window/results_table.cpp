@@ -1,17 +1,15 @@
 #include "search_window/results_table.h"
 
-#include "search/hit_texts.h"
 #include "search_window/column_fit.h"
-#include "search_window/utf8_qstring.h"
+#include "search_window/results_model.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <algorithm>
 #include <utility>
 
@@ -54,6 +52,34 @@ int column_of(std::string_view id) {
     return static_cast<int>(found - RESULT_COLUMNS.begin());
 }
 
+ResultsTable::ResultsTable(QWidget* parent)
+    : QTreeView(parent)
+    , results_model(new ResultsModel(this)) {
+    setModel(results_model);
+}
+
+void ResultsTable::show_hits(HitList hits, SearchQuery query) {
+    results_model->show_hits(std::move(hits), std::move(query));
+    if (results_model->rowCount() == 0) {
+        return;
+    }
+    const QModelIndex first = results_model->index(0, 0);
+    setCurrentIndex(first);
+    scrollTo(first);
+}
+
+void ResultsTable::clear_hits() {
+    results_model->show_hits({}, {});
+}
+
+std::optional<std::size_t> ResultsTable::selected_position() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(selected.front().row());
+}
+
 int ResultsTable::row_height() const {
     // The height one row takes under the current style, style sheet included.
     QStyleOptionViewItem row;
@@ -74,18 +100,17 @@ int ResultsTable::whole_rows_height(int height) const {
 }
 
 QSize ResultsTable::sizeHint() const {
-    return {QTreeWidget::sizeHint().width(), height_for_rows(NATURAL_ROWS)};
+    return {QTreeView::sizeHint().width(), height_for_rows(NATURAL_ROWS)};
 }
 
 QSize ResultsTable::minimumSizeHint() const {
-    return {QTreeWidget::minimumSizeHint().width(), height_for_rows(MINIMUM_ROWS)};
+    return {QTreeView::minimumSizeHint().width(), height_for_rows(MINIMUM_ROWS)};
 }
 
 ResultsTable* make_results_table(QWidget* parent) {
     auto* table = new ResultsTable(parent);
     table->setObjectName(u"tree"_s);
     table->setProperty("tavriloStyle", u"Treeview"_s);
-    table->setColumnCount(static_cast<int>(RESULT_COLUMNS.size()));
     table->setRootIsDecorated(false);
     table->setItemsExpandable(false);
     table->setUniformRowHeights(true);
@@ -103,13 +128,10 @@ ResultsTable* make_results_table(QWidget* parent) {
     table->verticalScrollBar()->setObjectName(u"tree_vscroll"_s);
     table->horizontalScrollBar()->setObjectName(u"tree_hscroll"_s);
 
-    QStringList headings;
     std::vector<ColumnFit::Limits> limits;
     for (const ResultColumn& column : RESULT_COLUMNS) {
-        headings << column.heading.toString();
         limits.push_back({column.min_width, column.stretches});
     }
-    table->setHeaderLabels(headings);
 
     QHeaderView* header = table->header();
     header->setSectionsClickable(false);
@@ -127,41 +149,7 @@ ResultsTable* make_results_table(QWidget* parent) {
     return table;
 }
 
-QTreeWidgetItem* make_result_row(std::size_t position, const SearchHit& hit) {
-    const AyaRecord& record = *hit.record;
-    auto* row = new QTreeWidgetItem(QStringList{
-        QString::number(position + 1),
-        to_qstring(sura_entry(record.sura_index, record.sura_name)),
-        QString::number(record.aya_index),
-        QString::number(hit.arabic_count),
-        QString::number(hit.indonesia_count),
-        to_qstring(translation_preview(record.translation)),
-    });
-    for (int i = 0; i < static_cast<int>(RESULT_COLUMNS.size()); ++i) {
-        row->setTextAlignment(i, RESULT_COLUMNS[static_cast<std::size_t>(i)].alignment);
-    }
-    row->setData(0, Qt::UserRole, QString::number(position));
-    return row;
-}
-
-QString row_identifier(const QTreeWidgetItem* row) {
-    return row->data(0, Qt::UserRole).toString();
-}
-
-std::optional<std::size_t> selected_position(const QTreeWidget* table, std::size_t hit_count) {
-    const QList<QTreeWidgetItem*> selected = table->selectedItems();
-    if (selected.isEmpty()) {
-        return std::nullopt;
-    }
-    bool is_number = false;
-    const qulonglong position = row_identifier(selected.front()).toULongLong(&is_number, 10);
-    if (!is_number || position >= hit_count) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(position);
-}
-
-void watch_double_clicks(QTreeWidget* table, std::function<void(QEvent*)> handler) {
+void watch_double_clicks(QTreeView* table, std::function<void(QEvent*)> handler) {
     auto* watcher = new DoubleClickWatcher(table, std::move(handler));
     table->viewport()->installEventFilter(watcher);
     table->header()->viewport()->installEventFilter(watcher);

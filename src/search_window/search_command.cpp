@@ -1,5 +1,7 @@
 #include "search/hit_texts.h"
 #include "search/verse_search.h"
+#include "search_window/results_model.h"
+#include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/utf8_qstring.h"
 #include "search_window/window_texts.h"
@@ -36,13 +38,13 @@ void TavriloApp::search() {
         return;
     }
 
-    current_hits = find_hits(records, query);
-    hits_query = std::move(query);
-    _populate_results();
-    stats_var = to_qstring(search_statistics(hits_query.raw_text(), current_hits));
+    HitList hits = find_hits(records, query);
+    const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
+    tree->show_hits(std::move(hits), std::move(query));
+    stats_var = statistics;
     status_var = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
                  match_var.value() % u" | Surah: " % sura_var.value();
-    _fill_suggestions(hits_query);
+    _fill_suggestions(tree->results().query());
 }
 
 } // namespace tavrilo

@@ -51,10 +51,8 @@ void TavriloApp::_show_verse(std::size_t record) {
     if (record >= records->size()) {
         return;
     }
-    current_hits = HitList{SearchHit{share_record(records, record), 0, 0}};
     // The verse is shown, not found: nothing in it counts, so nothing is marked.
-    hits_query = {};
-    _populate_results();
+    tree->show_hits(HitList{SearchHit{share_record(records, record), 0, 0}}, {});
     const QString name = verse_name((*records)[record]);
     stats_var = u"Menampilkan " % name % u" dari rujukan ayat.";
     status_var = u"Rujukan ayat | " % name % u" ditampilkan";

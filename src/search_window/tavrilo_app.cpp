@@ -70,10 +70,10 @@ void TavriloApp::_autoload_xml() {
                              u"Buka XML...");
         return;
     }
-    _load_path(to_qstring(found->string()));
+    load_xml(to_qstring(found->string()));
 }
 
-void TavriloApp::_load_path(const QString& path) {
+void TavriloApp::load_xml(const QString& path) {
     RecordList loaded;
     try {
         loaded = load_quran_xml(std::filesystem::path(to_utf8(path)));
@@ -128,7 +128,7 @@ void TavriloApp::open_xml() {
         .default_suffix = {},
     };
     if (const std::optional<QString> path = dialogs->open_file(this, request)) {
-        _load_path(*path);
+        load_xml(*path);
     }
 }
 

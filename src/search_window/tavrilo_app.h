@@ -21,18 +21,19 @@
 class QCheckBox;
 class QComboBox;
 class QEvent;
-class QLineEdit;
-class QTreeWidget;
 class QLabel;
+class QLineEdit;
 
 namespace tavrilo {
 
+class ResultsTable;
 class SuggestionLine;
 class TextArea;
 
-// The application window. Its methods are the commands and event handlers
-// of the window; steps used only inside it begin with an underscore. All of
-// it is public so that tests and benchmarks can drive each step directly.
+// The application window. Its public slots are the commands the menu, the
+// buttons and the keys give; everything else is a step of those commands.
+// The widgets carry object names, by which the style sheet and the tests
+// find them.
 class TavriloApp final : public QMainWindow {
     Q_OBJECT
 
@@ -41,44 +42,56 @@ public:
     // For tests: every message box and file dialog goes to `dialogs`.
     explicit TavriloApp(std::unique_ptr<UserDialogs> dialogs);
 
-    void _configure_style();
-    void _build_menu();
-    void _build_ui();
-    void _autoload_xml();
-    void _load_path(const QString& path);
+    // The verses of the file loaded last, never null; an empty list at start.
+    [[nodiscard]] const SharedRecords& loaded_records() const { return records; }
+
+public slots:
+    // Reads the verses of the file at `path` in place of those loaded; a
+    // file that cannot be read is reported and changes nothing.
+    void load_xml(const QString& path);
+    // File > Buka XML...: asks for a file and loads it.
     void open_xml();
-    [[nodiscard]] std::optional<std::int64_t> _sura_filter_index() const;
     void search();
-    void _populate_results();
-    void _show_selected(QEvent* event = nullptr);
-    void _render_detail(const SearchHit& hit);
-    void _clear_detail(const QString& message = {});
-    // The spans of the hit at `position` of current_hits that its preview
-    // shows, in code points of the preview; made when its row is painted.
-    [[nodiscard]] std::vector<TextSpan> _preview_spans(std::size_t position) const;
-    static void _set_text(TextArea* widget, const QString& value, const QString& tag = {});
     void reset_search();
     void copy_detail();
     void export_csv();
     void show_about();
+    // Activating an entry of the suggestion line: a spelling searches for
+    // it, a verse is shown alone.
+    void activate_suggestion(int position);
+
+private:
+    void _configure_style();
+    void _build_menu();
+    // One builder per panel, top to bottom; each ties its widgets to the
+    // state and to the commands.
+    void _build_ui();
+    [[nodiscard]] QWidget* _build_search_box(QWidget* parent);
+    [[nodiscard]] QWidget* _build_statistics_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
+    [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_footer(QWidget* parent);
+    void _autoload_xml();
+    [[nodiscard]] std::optional<std::int64_t> _sura_filter_index() const;
+    // The hits the table shows, in the order of `records`.
+    [[nodiscard]] const HitList& _current_hits() const;
+    // The detail follows the table: the selected row in full, or a word that
+    // there are no rows.
+    void _show_selected(QEvent* event = nullptr);
+    void _show_rows_changed();
+    void _render_detail(const SearchHit& hit);
+    void _clear_detail(const QString& message = {});
     // The suggestion line: filled after each search, emptied by a reset and
-    // a load. Activating a spelling searches for it; a verse is shown alone.
+    // a load.
     void _fill_suggestions(const SearchQuery& query);
     void _clear_suggestions();
-    void activate_suggestion(int position);
     void _show_verse(std::size_t record);
     // The index of the loaded records: started by the load on a worker
     // thread, waited for here only if it is not yet done.
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
 
-    // The verses of the file loaded last, never null; an empty list at start.
     SharedRecords records;
-    // The hits of the last search, in the order of `records`.
-    HitList current_hits;
-    // The search that found current_hits, for the places where they matched.
-    // The query that found current_hits, so that a hit can show where it
-    // matched; empty before the first search and for a verse only shown.
-    SearchQuery hits_query;
     // What the suggestion line offers, in its order.
     std::vector<Suggestion> current_suggestions;
 
@@ -91,17 +104,15 @@ public:
     QProperty<QString> stats_var;
 
     QLineEdit* query_entry = nullptr;
-    QCheckBox* mark_check = nullptr;
     QComboBox* field_combo = nullptr;
     QComboBox* mode_combo = nullptr;
     QComboBox* sura_combo = nullptr;
-    QTreeWidget* tree = nullptr;
+    ResultsTable* tree = nullptr;
     QLabel* detail_title = nullptr;
     TextArea* arabic_text = nullptr;
     TextArea* translation_text = nullptr;
     SuggestionLine* suggestion_line = nullptr;
 
-private:
     std::unique_ptr<UserDialogs> dialogs;
     SuggestionIndexInBackground suggestion_index;
     // Context of every connection from a child widget to the window. The

@@ -1,6 +1,7 @@
 #include "search_window/text_area.h"
 
 #include <QEvent>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -24,6 +25,22 @@ TextArea::TextArea(int visible_lines, const QMargins& padding, QWidget* parent)
     // viewport rather than inside the document.
     document()->setDocumentMargin(0);
     setViewportMargins(padding);
+}
+
+void TextArea::show_text(const QString& value, const QString& tag) {
+    setReadOnly(false);
+    set_highlights({}, {});
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // The one paragraph left behind keeps the format of the old text; a
+    // tag must not outlive the text it was applied to.
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(value);
+    if (!tag.isEmpty()) {
+        apply_tag(tag);
+    }
+    setReadOnly(true);
 }
 
 void TextArea::define_tag(const QString& name, const QTextBlockFormat& format) {

@@ -23,6 +23,10 @@ class TextArea final : public QTextEdit {
 public:
     TextArea(int visible_lines, const QMargins& padding, QWidget* parent);
 
+    // Shows `value` alone, without highlights, in the format of `tag` if one
+    // is given; the area stays read-only.
+    void show_text(const QString& value, const QString& tag = {});
+
     void define_tag(const QString& name, const QTextBlockFormat& format);
     // Gives every paragraph the format of the tag; an unknown name does nothing.
     void apply_tag(const QString& name);

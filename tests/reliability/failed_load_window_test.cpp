@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -33,15 +32,15 @@ struct WindowSnapshot {
     QString detail_title;
 
     explicit WindowSnapshot(const TavriloApp& window)
-        : records(window.records.get())
-        , sura_entries(gui_test::entries_of(window.sura_combo))
-        , sura_var(window.sura_var.value())
-        , status_var(window.status_var.value())
-        , stats_var(window.stats_var.value())
-        , query_var(window.query_var.value())
-        , hits(window.current_hits.size())
-        , rows(window.tree->topLevelItemCount())
-        , detail_title(window.detail_title->text()) {}
+        : records(window.loaded_records().get())
+        , sura_entries(gui_test::entries_of(gui_test::chooser_of(window, "sura_combo")))
+        , sura_var(gui_test::chooser_of(window, "sura_combo")->currentText())
+        , status_var(gui_test::status_of(window))
+        , stats_var(gui_test::statistics_of(window))
+        , query_var(gui_test::query_entry_of(window)->text())
+        , hits(gui_test::table_of(window)->results().hits().size())
+        , rows(gui_test::table_of(window)->model()->rowCount())
+        , detail_title(gui_test::named_child<QLabel>(window, "detail_title")->text()) {}
     bool operator==(const WindowSnapshot&) const = default;
 };
 
@@ -49,15 +48,15 @@ class FailedLoadWindow : public gui_test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        app()._load_path(fixture_path("good.xml"));
+        app().load_xml(fixture_path("good.xml"));
         ASSERT_TRUE(dialogs().shown.empty());
-        ASSERT_EQ(app().records->size(), 3U);
+        ASSERT_EQ(app().loaded_records()->size(), 3U);
         search_for(u"Allah"_s);
-        ASSERT_EQ(app().current_hits.size(), 2U);
+        ASSERT_EQ(shown_hits().size(), 2U);
         // Something other than the query entry holds the focus, so that a
         // load that moved it would show.
-        app().tree->setFocus();
-        ASSERT_TRUE(has_keyboard_focus(app().tree));
+        table()->setFocus();
+        ASSERT_TRUE(has_keyboard_focus(table()));
     }
 };
 
@@ -82,7 +81,7 @@ TEST_F(FailedLoadWindow, ErrorBoxAndNothingElseChanges) {
         SCOPED_TRACE(bad.name);
         const WindowSnapshot before(app());
         dialogs().shown.clear();
-        app()._load_path(fixture_path(bad.name));
+        app().load_xml(fixture_path(bad.name));
 
         ASSERT_EQ(dialogs().shown.size(), 1U);
         const gui_test::ShownDialog& box = dialogs().shown[0];
@@ -97,16 +96,16 @@ TEST_F(FailedLoadWindow, ErrorBoxAndNothingElseChanges) {
         EXPECT_TRUE(box.text.endsWith(u"\nData sebelumnya tetap digunakan."_s))
             << box.text.toStdString();
         EXPECT_TRUE(WindowSnapshot(app()) == before);
-        EXPECT_TRUE(has_keyboard_focus(app().tree));
+        EXPECT_TRUE(has_keyboard_focus(table()));
     }
 
     dialogs().shown.clear();
     app().search();
     EXPECT_TRUE(dialogs().shown.empty());
-    ASSERT_EQ(app().current_hits.size(), 2U);
-    EXPECT_EQ(app().current_hits[0].record->translation,
+    ASSERT_EQ(shown_hits().size(), 2U);
+    EXPECT_EQ(shown_hits()[0].record->translation,
               "Dengan nama Allah Yang Maha Pengasih, Maha Penyayang");
-    EXPECT_EQ(app().current_hits[1].record->aya_index, 2);
+    EXPECT_EQ(shown_hits()[1].record->aya_index, 2);
 }
 
 } // namespace

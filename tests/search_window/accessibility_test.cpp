@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextCursor>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +35,7 @@ constexpr const char* TAB_CHAIN[] = {
 };
 
 TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
-    app().query_entry->setFocus();
+    query_entry()->setFocus();
     QStringList order;
     for (std::size_t i = 0; i < std::size(TAB_CHAIN); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -53,7 +52,7 @@ TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {
     load("search.xml");
     search_for(u"rahmat"_s);
     auto* ring = child<FocusRing>("focus_ring");
-    app().query_entry->setFocus();
+    query_entry()->setFocus();
     constexpr int OUTSIDE = FocusRing::GAP + FocusRing::WIDTH;
     QWidget* previous = nullptr;
     for (const char* name : TAB_CHAIN) {
@@ -86,11 +85,11 @@ TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {
 
 TEST_F(Accessibility, FocusRingFollowsItsControlAndLeavesWithTheFocus) {
     auto* ring = child<FocusRing>("focus_ring");
-    app().arabic_text->setFocus();
-    ASSERT_EQ(ring->target(), app().arabic_text);
+    arabic_text()->setFocus();
+    ASSERT_EQ(ring->target(), arabic_text());
     app().resize(app().width() + 120, app().height() + 90);
     QCoreApplication::processEvents();
-    const QRect around(app().arabic_text->mapTo(&app(), QPoint(0, 0)), app().arabic_text->size());
+    const QRect around(arabic_text()->mapTo(&app(), QPoint(0, 0)), arabic_text()->size());
     EXPECT_EQ(ring->geometry().center(), around.center());
     EXPECT_EQ(ring->geometry().width(), around.width() + 2 * (FocusRing::GAP + FocusRing::WIDTH));
 
@@ -107,9 +106,9 @@ TEST_F(Accessibility, FocusRingFollowsItsControlAndLeavesWithTheFocus) {
 TEST_F(Accessibility, FocusRingMarksTheMenuTheKeyboardIsOn) {
     auto* ring = child<FocusRing>("focus_ring");
     QMenuBar* bar = app().menuBar();
-    app().query_entry->setFocus();
-    QTest::keyPress(app().query_entry, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(app().query_entry, Qt::Key_Alt);
+    query_entry()->setFocus();
+    QTest::keyPress(query_entry(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(query_entry(), Qt::Key_Alt);
     ASSERT_EQ(ring->target(), bar);
     const auto menu_rect = [bar](int index) {
         return bar->actionGeometry(bar->actions()[index])
@@ -119,18 +118,18 @@ TEST_F(Accessibility, FocusRingMarksTheMenuTheKeyboardIsOn) {
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(ring->geometry(), menu_rect(1));
     QTest::keyClick(bar, Qt::Key_Escape);
-    EXPECT_EQ(ring->target(), app().query_entry);
+    EXPECT_EQ(ring->target(), query_entry());
 }
 
 TEST_F(Accessibility, TextAreasLetTheKeyboardSelectAndCopy) {
-    TavriloApp::_set_text(app().translation_text, u"Yang Maha Pengasih"_s);
-    app().translation_text->setFocus();
-    QTest::keyClick(app().translation_text, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(app().translation_text, Qt::Key_End, Qt::ShiftModifier);
-    EXPECT_EQ(app().translation_text->textCursor().selectedText(), u"Yang Maha Pengasih"_s);
-    QTest::keyClick(app().translation_text, Qt::Key_C, Qt::ControlModifier);
+    translation_text()->show_text(u"Yang Maha Pengasih"_s);
+    translation_text()->setFocus();
+    QTest::keyClick(translation_text(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(translation_text(), Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(translation_text()->textCursor().selectedText(), u"Yang Maha Pengasih"_s);
+    QTest::keyClick(translation_text(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Yang Maha Pengasih"_s);
-    EXPECT_TRUE(app().translation_text->isReadOnly());
+    EXPECT_TRUE(translation_text()->isReadOnly());
 }
 
 // The label that a screen reader reads for a field: the one that the
@@ -186,7 +185,7 @@ TEST_F(Accessibility, EveryControlHasAnIndonesianNameAndTheLabelledOnesTheirLabe
             EXPECT_FALSE(accessible_text(field, QAccessible::Description).isEmpty());
         }
     }
-    EXPECT_EQ(accessible_text(app().query_entry, QAccessible::Name), u"Kata / frasa:"_s);
+    EXPECT_EQ(accessible_text(query_entry(), QAccessible::Name), u"Kata / frasa:"_s);
     child<QComboBox>("field_combo")->setCurrentIndex(2);
     EXPECT_EQ(accessible_text(child<QWidget>("field_combo"), QAccessible::Value), u"Indonesia"_s);
     EXPECT_EQ(labelled_by(child<QWidget>("field_combo")), u"Cari pada:"_s);
@@ -196,23 +195,20 @@ TEST_F(Accessibility, LinesReportingAnOutcomeDescribeTheControlsThatAskedForIt) 
     load("search.xml");
     QWidget* search_button = child<QWidget>("search_button");
     QWidget* copy_button = child<QWidget>("copy_button");
-    EXPECT_EQ(accessible_text(app().query_entry, QAccessible::Description),
-              app().stats_var.value());
+    EXPECT_EQ(accessible_text(query_entry(), QAccessible::Description), statistics());
 
-    app().query_var = u"rahmat"_s;
-    QTest::keyClick(app().query_entry, Qt::Key_Return);
-    ASSERT_TRUE(app().stats_var.value().startsWith(u"Hasil \"rahmat\""_s));
-    EXPECT_EQ(accessible_text(app().query_entry, QAccessible::Description),
-              app().stats_var.value());
-    EXPECT_EQ(accessible_text(search_button, QAccessible::Description), app().stats_var.value());
+    query_entry()->setText(u"rahmat"_s);
+    QTest::keyClick(query_entry(), Qt::Key_Return);
+    ASSERT_TRUE(statistics().startsWith(u"Hasil \"rahmat\""_s));
+    EXPECT_EQ(accessible_text(query_entry(), QAccessible::Description), statistics());
+    EXPECT_EQ(accessible_text(search_button, QAccessible::Description), statistics());
     // The statistics line itself reads as it shows, not as its first cell.
-    EXPECT_EQ(accessible_text(child<QWidget>("stats_label"), QAccessible::Name),
-              app().stats_var.value());
+    EXPECT_EQ(accessible_text(child<QWidget>("stats_label"), QAccessible::Name), statistics());
 
     copy_button->setFocus();
     QTest::keyClick(copy_button, Qt::Key_Space);
-    ASSERT_TRUE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
-    EXPECT_EQ(accessible_text(copy_button, QAccessible::Description), app().status_var.value());
+    ASSERT_TRUE(status().endsWith(u"disalin ke clipboard."_s));
+    EXPECT_EQ(accessible_text(copy_button, QAccessible::Description), status());
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
-#include <QTreeWidget>
 #include <QWindow>
 #include <functional>
 #include <qpa/qwindowsysteminterface.h>
@@ -23,68 +22,65 @@ using namespace Qt::StringLiterals;
 namespace tavrilo::gui_test {
 namespace {
 
-using Commands = WindowTest;
+class Commands : public WindowTest {
+protected:
+    void change_every_setting() const {
+        query_entry()->setText(u"sesuatu"_s);
+        choose(chooser("field_combo"), u"Arab"_s);
+        choose(chooser("mode_combo"), u"Mengandung teks"_s);
+        mark_check()->setChecked(false);
+    }
 
-void change_every_setting(TavriloApp& app) {
-    app.query_var = u"sesuatu"_s;
-    app.field_var = u"Arab"_s;
-    app.match_var = u"Mengandung teks"_s;
-    app.ignore_marks_var = false;
-}
-
-void expect_defaults(TavriloApp& app) {
-    EXPECT_EQ(app.query_var.value(), QString());
-    EXPECT_EQ(app.query_entry->text(), QString());
-    EXPECT_EQ(app.field_var.value(), u"Semua"_s);
-    EXPECT_EQ(app.match_var.value(), u"Kata/Frasa utuh"_s);
-    EXPECT_TRUE(app.ignore_marks_var.value());
-    EXPECT_TRUE(app.mark_check->isChecked());
-    EXPECT_EQ(app.sura_var.value(), u"Semua Surah"_s);
-    EXPECT_EQ(app.sura_combo->currentText(), u"Semua Surah"_s);
-    EXPECT_EQ(app.detail_title->text(), u"Detail ayat"_s);
-    EXPECT_EQ(app.arabic_text->toPlainText(), QString());
-    EXPECT_EQ(app.translation_text->toPlainText(), QString());
-    EXPECT_TRUE(app.current_hits.empty());
-    EXPECT_EQ(app.tree->topLevelItemCount(), 0);
-    EXPECT_TRUE(has_keyboard_focus(app.query_entry));
-}
+    void expect_defaults() const {
+        EXPECT_EQ(query_entry()->text(), QString());
+        EXPECT_EQ(chooser("field_combo")->currentText(), u"Semua"_s);
+        EXPECT_EQ(chooser("mode_combo")->currentText(), u"Kata/Frasa utuh"_s);
+        EXPECT_TRUE(mark_check()->isChecked());
+        EXPECT_EQ(sura_combo()->currentText(), u"Semua Surah"_s);
+        EXPECT_EQ(detail_title()->text(), u"Detail ayat"_s);
+        EXPECT_EQ(arabic_text()->toPlainText(), QString());
+        EXPECT_EQ(translation_text()->toPlainText(), QString());
+        EXPECT_TRUE(shown_hits().empty());
+        EXPECT_EQ(row_count(), 0);
+        EXPECT_TRUE(has_keyboard_focus(query_entry()));
+    }
+};
 
 TEST_F(Commands, ResetBeforeAnyLoadRestoresDefaultsAndKeepsEmptyStats) {
-    change_every_setting(app());
-    TavriloApp::_set_text(app().translation_text, u"pesan"_s);
-    app().tree->setFocus();
+    change_every_setting();
+    translation_text()->setPlainText(u"pesan"_s);
+    table()->setFocus();
     app().reset_search();
-    expect_defaults(app());
-    EXPECT_EQ(app().stats_var.value(), QString());
-    EXPECT_EQ(app().status_var.value(), u"Memuat data Al-Qur'an..."_s);
+    expect_defaults();
+    EXPECT_EQ(statistics(), QString());
+    EXPECT_EQ(status(), u"Memuat data Al-Qur'an..."_s);
     EXPECT_TRUE(dialogs().shown.empty());
 }
 
 TEST_F(Commands, ResetAfterASearchEmptiesResultsButKeepsTheStatus) {
     load("search.xml");
-    const SharedRecords records = app().records;
-    app().sura_var = u"2. Al-Baqarah"_s;
+    const SharedRecords records = app().loaded_records();
+    choose(chooser("sura_combo"), u"2. Al-Baqarah"_s);
     search_for(u"rahmat"_s);
     ASSERT_EQ(row_count(), 2);
-    const QString status = app().status_var.value();
-    change_every_setting(app());
-    app().tree->setFocus();
+    const QString status_before = status();
+    change_every_setting();
+    table()->setFocus();
 
     app().reset_search();
 
-    expect_defaults(app());
-    EXPECT_EQ(app().stats_var.value(), u"Siap mencari pada 6 ayat. Masukkan kata atau frasa."_s);
-    EXPECT_EQ(app().status_var.value(), status);
-    EXPECT_EQ(app().records, records);
-    EXPECT_EQ(app().sura_combo->count(), 4);
+    expect_defaults();
+    EXPECT_EQ(statistics(), u"Siap mencari pada 6 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_EQ(status(), status_before);
+    EXPECT_EQ(app().loaded_records(), records);
+    EXPECT_EQ(sura_combo()->count(), 4);
 }
 
 TEST_F(Commands, ResetGivesTheGroupedVerseCount) {
-    app()._load_path(bundled_data());
+    app().load_xml(bundled_data());
     search_for(u"rahmat"_s);
     app().reset_search();
-    EXPECT_EQ(app().stats_var.value(),
-              u"Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_EQ(statistics(), u"Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."_s);
 }
 
 TEST_F(Commands, CopyWithoutASelectedRowOnlyAsksForOne) {
@@ -92,7 +88,7 @@ TEST_F(Commands, CopyWithoutASelectedRowOnlyAsksForOne) {
     QGuiApplication::clipboard()->setText(u"sebelumnya"_s);
     app().copy_detail(); // before any search
     search_for(u"rahmat"_s);
-    app().tree->clearSelection();
+    table()->clearSelection();
     app().copy_detail(); // rows, none selected
     search_for(u"rahmat"_s);
     app().reset_search();
@@ -100,16 +96,16 @@ TEST_F(Commands, CopyWithoutASelectedRowOnlyAsksForOne) {
     const QString expected = u"information|Tavrilo ID|Pilih salah satu hasil terlebih dahulu."_s;
     EXPECT_EQ(boxes(), (QStringList{expected, expected, expected}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"sebelumnya"_s);
-    EXPECT_FALSE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+    EXPECT_FALSE(status().endsWith(u"disalin ke clipboard."_s));
 }
 
 TEST_F(Commands, CopyOfVerseOneLeavesTheBismillahOut) {
     load("search.xml");
-    app().field_var = u"Arab"_s;
+    choose(chooser("field_combo"), u"Arab"_s);
     search_for(u"الرحمن"_s);
     ASSERT_EQ(row_cells(2)[1], u"2. Al-Baqarah"_s);
-    app().tree->setCurrentItem(app().tree->topLevelItem(2));
-    ASSERT_TRUE(app().arabic_text->toPlainText().contains(u'\n')); // shown with its bismillah
+    select_row(2);
+    ASSERT_TRUE(arabic_text()->toPlainText().contains(u'\n')); // shown with its bismillah
     QGuiApplication::clipboard()->setText(u"isi lama"_s);
 
     app().copy_detail();
@@ -117,16 +113,15 @@ TEST_F(Commands, CopyOfVerseOneLeavesTheBismillahOut) {
     EXPECT_TRUE(dialogs().shown.empty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               u"QS Al-Baqarah (2):1\n\nالرحمن الرحمن\n\nRahmat dan rahmat-Nya"_s);
-    EXPECT_EQ(app().status_var.value(), u"QS 2:1 disalin ke clipboard."_s);
+    EXPECT_EQ(status(), u"QS 2:1 disalin ke clipboard."_s);
 }
 
 TEST_F(Commands, CopyOfAnEmptyTranslationEndsWithTwoLineFeeds) {
     load("details.xml");
-    app().current_hits = {{share_record(app().records, 3), 1, 0}};
-    app()._populate_results();
+    show_hits({{share_record(app().loaded_records(), 3), 1, 0}});
     app().copy_detail();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"QS Ali 'Imran (3):4\n\nمِن قَبْلُ\n\n"_s);
-    EXPECT_EQ(app().status_var.value(), u"QS 3:4 disalin ke clipboard."_s);
+    EXPECT_EQ(status(), u"QS 3:4 disalin ke clipboard."_s);
 }
 
 TEST_F(Commands, CopyAfterAnotherLoadCitesTheHitsOwnRecord) {
@@ -137,7 +132,7 @@ TEST_F(Commands, CopyAfterAnotherLoadCitesTheHitsOwnRecord) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               u"QS Al-Fatihah (1):2\n\nٱلرَّحْمَٰنِ ٱلرَّحِيمِ\n\nYang Maha Pengasih, Maha "
               u"Penyayang, penuh rahmat"_s);
-    EXPECT_EQ(app().status_var.value(), u"QS 1:2 disalin ke clipboard."_s);
+    EXPECT_EQ(status(), u"QS 1:2 disalin ke clipboard."_s);
 }
 
 // Queues input as the window system does for keys and clicks that arrive
@@ -171,19 +166,18 @@ TEST_F(Commands, InputQueuedDuringTheCopyRunsAfterIt) {
     for (std::size_t i = 0; i < std::size(queue_input); ++i) {
         SCOPED_TRACE(i == 0 ? "Return" : "click on CARI");
         search_for(u"rahmat"_s);
-        const QString statistics = app().stats_var.value();
-        app().query_var = u"penyayang"_s;
-        app().query_entry->setFocus();
+        const QString statistics_before = statistics();
+        query_entry()->setText(u"penyayang"_s);
+        query_entry()->setFocus();
 
         queue_input[i]();
         app().copy_detail();
 
-        EXPECT_EQ(app().stats_var.value(), statistics) << "the search ran inside the copy";
-        EXPECT_EQ(app().status_var.value(), u"QS 1:2 disalin ke clipboard."_s);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [this] { return app().stats_var.value().contains(u"penyayang"_s); }, 2000))
-            << app().stats_var.value().toStdString();
-        EXPECT_FALSE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+        EXPECT_EQ(statistics(), statistics_before) << "the search ran inside the copy";
+        EXPECT_EQ(status(), u"QS 1:2 disalin ke clipboard."_s);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return statistics().contains(u"penyayang"_s); }, 2000))
+            << statistics().toStdString();
+        EXPECT_FALSE(status().endsWith(u"disalin ke clipboard."_s));
     }
     EXPECT_TRUE(dialogs().shown.empty());
 }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +37,7 @@ TEST_F(Export, WithoutHitsNoDialogOpens) {
 TEST_F(Export, SaveDialogProposesAName) {
     load("search.xml");
     search_for(u"rahmat"_s);
-    const QString status = app().status_var.value();
+    const QString status_before = status();
     app().export_csv(); // no answer queued: the user cancels
 
     ASSERT_EQ(dialogs().shown.size(), 1U);
@@ -48,7 +47,7 @@ TEST_F(Export, SaveDialogProposesAName) {
     EXPECT_EQ(dialog.request.proposed_name, u"hasil_pencarian_quran.csv"_s);
     EXPECT_EQ(dialog.request.default_suffix, u"csv"_s);
     EXPECT_EQ(dialog.request.filters, QStringList{u"CSV (*.csv)"_s});
-    EXPECT_EQ(app().status_var.value(), status);
+    EXPECT_EQ(status(), status_before);
 }
 
 TEST_F(Export, SavedFileIsReportedInTheStatusThenInABox) {
@@ -61,7 +60,7 @@ TEST_F(Export, SavedFileIsReportedInTheStatusThenInABox) {
     QString status_at_box;
     dialogs().while_open = [&](const ShownDialog& shown) {
         if (shown.kind == DialogKind::information) {
-            status_at_box = app().status_var.value();
+            status_at_box = status();
         }
     };
 
@@ -70,7 +69,7 @@ TEST_F(Export, SavedFileIsReportedInTheStatusThenInABox) {
     ASSERT_EQ(dialogs().shown.size(), 2U);
     EXPECT_EQ(boxes()[1], u"information|Tavrilo ID|Hasil pencarian berhasil diekspor ke CSV."_s);
     EXPECT_EQ(status_at_box, u"CSV tersimpan: "_s + path);
-    EXPECT_EQ(app().status_var.value(), u"CSV tersimpan: "_s + path);
+    EXPECT_EQ(status(), u"CSV tersimpan: "_s + path);
     const QByteArray bytes = read_all(path);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
                                  "surah_index,surah_name,ayah,hit_arab,hit_indonesia,arabic,"
@@ -81,14 +80,14 @@ TEST_F(Export, SavedFileIsReportedInTheStatusThenInABox) {
 TEST_F(Export, FailedSaveShowsTheErrorAndTellsItInTheStatusLine) {
     load("search.xml");
     search_for(u"rahmat"_s);
-    const QString detail = app().detail_title->text();
+    const QString detail = detail_title()->text();
     QTemporaryDir folder;
     // An export that succeeds first, whose status line must not outlive
     // the failure.
     dialogs().file_answers.push_back(folder.filePath(u"hasil.csv"_s));
     app().export_csv();
-    const QString status = app().status_var.value();
-    ASSERT_TRUE(status.startsWith(u"CSV tersimpan: "_s));
+    const QString status_before = status();
+    ASSERT_TRUE(status_before.startsWith(u"CSV tersimpan: "_s));
     dialogs().shown.clear();
     const QString path = folder.filePath(u"tidak_ada/hasil.csv"_s);
     dialogs().file_answers.push_back(path);
@@ -104,11 +103,11 @@ TEST_F(Export, FailedSaveShowsTheErrorAndTellsItInTheStatusLine) {
     EXPECT_EQ(lines[0], u"Gagal menyimpan CSV:"_s);
     EXPECT_FALSE(lines[1].isEmpty());
     // The status line tells of the failure, not of an earlier export.
-    EXPECT_NE(app().status_var.value(), status);
-    EXPECT_EQ(app().status_var.value(), u"Gagal menyimpan CSV: "_s + lines[1]);
-    EXPECT_EQ(app().current_hits.size(), 4U);
+    EXPECT_NE(status(), status_before);
+    EXPECT_EQ(status(), u"Gagal menyimpan CSV: "_s + lines[1]);
+    EXPECT_EQ(shown_hits().size(), 4U);
     EXPECT_EQ(row_count(), 4);
-    EXPECT_EQ(app().detail_title->text(), detail);
+    EXPECT_EQ(detail_title()->text(), detail);
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -1,6 +1,7 @@
 // Heights in whole table rows and text lines, one height for the statistics
 // line, and a status line that shortens itself rather than being cut.
 
+#include "search_window/bidi_display.h"
 #include "search_window/status_line.h"
 #include "search_window/text_area.h"
 #include "window_fixture.h"
@@ -15,7 +16,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolTip>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +26,7 @@ class Fit : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        app()._load_path(bundled_data());
+        app().load_xml(bundled_data());
         search_for(u"rahmat"_s);
         ASSERT_GT(row_count(), 20);
     }
@@ -36,12 +36,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    [[nodiscard]] int row_height() const {
-        return app().tree->visualItemRect(app().tree->topLevelItem(0)).height();
-    }
+    [[nodiscard]] int row_height() const { return row_rect(0).height(); }
 
     [[nodiscard]] int whole_rows() const {
-        const int viewport = app().tree->viewport()->height();
+        const int viewport = table()->viewport()->height();
         EXPECT_EQ(viewport % row_height(), 0) << "a row is cut off at the bottom";
         return viewport / row_height();
     }
@@ -62,8 +60,8 @@ int whole_lines(const TextArea* area) {
 TEST_F(Fit, DefaultSizeShowsFiveWholeRowsAndWholeLines) {
     ASSERT_EQ(app().size(), QSize(1280, 820));
     EXPECT_GE(whole_rows(), 5);
-    EXPECT_GE(whole_lines(app().arabic_text), 1);
-    EXPECT_GE(whole_lines(app().translation_text), 1);
+    EXPECT_GE(whole_lines(arabic_text()), 1);
+    EXPECT_GE(whole_lines(translation_text()), 1);
 }
 
 TEST_F(Fit, LargerWindowsShowWholeRowsAndLinesToo) {
@@ -73,8 +71,8 @@ TEST_F(Fit, LargerWindowsShowWholeRowsAndLinesToo) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         resize_to(size);
         EXPECT_GE(whole_rows(), 5);
-        EXPECT_GE(whole_lines(app().arabic_text), 1);
-        EXPECT_GE(whole_lines(app().translation_text), 1);
+        EXPECT_GE(whole_lines(arabic_text()), 1);
+        EXPECT_GE(whole_lines(translation_text()), 1);
     }
 }
 
@@ -110,8 +108,8 @@ TEST_F(Fit, DraggedDividerStopsAtWholeRows) {
         QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, drag));
         // Down by 47 px shows one more whole row, up by 20 one fewer.
         EXPECT_EQ(whole_rows(), rows + drag / row_height() + (drag < 0 ? -1 : 0));
-        EXPECT_GE(whole_lines(app().arabic_text), 1);
-        EXPECT_GE(whole_lines(app().translation_text), 1);
+        EXPECT_GE(whole_lines(arabic_text()), 1);
+        EXPECT_GE(whole_lines(translation_text()), 1);
     }
 }
 
@@ -130,7 +128,8 @@ TEST_F(Fit, StatisticsLineKeepsOneHeightForEveryQuery) {
     };
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
-        app().stats_var = line;
+        // What the statistics line shows for the line.
+        stats->setText(statistics_for_display(line));
         QCoreApplication::processEvents();
         EXPECT_EQ(stats->height(), height);
         EXPECT_EQ(paned->y(), paned_top);
@@ -139,7 +138,7 @@ TEST_F(Fit, StatisticsLineKeepsOneHeightForEveryQuery) {
 
 TEST_F(Fit, StatusLineShortensAtTheSmallestSizeAndKeepsItsWholeText) {
     auto* status = child<StatusLine>("status_label");
-    const QString whole = app().status_var.value();
+    const QString whole = status->text();
     ASSERT_FALSE(whole.isEmpty());
     EXPECT_EQ(status->shown_text(), whole);
 

@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +58,7 @@ constexpr ExpectedWidget WIDGETS[] = {
     {"field_combo", "QComboBox", "TCombobox"},
     {"mode_combo", "QComboBox", "TCombobox"},
     {"sura_combo", "QComboBox", "TCombobox"},
-    {"tree", "QTreeWidget", "Treeview"},
+    {"tree", "tavrilo::ResultsTable", "Treeview"},
     {"paned", "QSplitter", nullptr},
     {"tree_vscroll", "QScrollBar", nullptr},
     {"tree_hscroll", "QScrollBar", nullptr},
@@ -89,14 +88,12 @@ TEST_F(Layout, EveryWidgetHasItsNameKindAndStyle) {
     EXPECT_EQ(app().centralWidget(), child<QWidget>("outer"));
 }
 
-TEST_F(Layout, MembersAreTheNamedWidgets) {
-    EXPECT_EQ(app().query_entry, child<QLineEdit>("query_entry"));
-    EXPECT_EQ(app().mark_check, child<QCheckBox>("mark_check"));
-    EXPECT_EQ(app().sura_combo, child<QComboBox>("sura_combo"));
-    EXPECT_EQ(app().tree, child<QTreeWidget>("tree"));
-    EXPECT_EQ(app().detail_title, child<QLabel>("detail_title"));
-    EXPECT_EQ(app().arabic_text, child<QTextEdit>("arabic_text"));
-    EXPECT_EQ(app().translation_text, child<QTextEdit>("translation_text"));
+// The commands act on the widgets that the names lead to: one widget a name.
+TEST_F(Layout, EachNameIsOneWidget) {
+    for (const ExpectedWidget& expected : WIDGETS) {
+        EXPECT_EQ(app().findChildren<QWidget*>(QString::fromLatin1(expected.name)).size(), 1)
+            << expected.name;
+    }
 }
 
 TEST_F(Layout, FixedTextsAreInPlace) {
@@ -111,7 +108,7 @@ TEST_F(Layout, FixedTextsAreInPlace) {
     EXPECT_EQ(child<QPushButton>("search_button")->text(), u"CARI"_s);
     EXPECT_EQ(child<QPushButton>("reset_button")->text(), u"RESET"_s);
     EXPECT_EQ(child<QPushButton>("copy_button")->text(), u"Salin Ayat + Terjemahan"_s);
-    EXPECT_EQ(app().mark_check->text(), u"Abaikan harakat/tanda Utsmani"_s);
+    EXPECT_EQ(mark_check()->text(), u"Abaikan harakat/tanda Utsmani"_s);
     EXPECT_TRUE(child<QLabel>("notice_label")->text().contains(u"CC BY-SA 4.0"_s));
 }
 
@@ -144,48 +141,48 @@ TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
     EXPECT_EQ(child<QWidget>("results_frame")->layout()->contentsMargins(), QMargins(8, 8, 8, 8));
     EXPECT_EQ(child<QWidget>("detail_frame")->layout()->contentsMargins(),
               QMargins(10, 10, 10, 10));
-    EXPECT_EQ(gap_below(child<QWidget>("detail_top"), app().arabic_text), 6);
-    EXPECT_EQ(gap_below(app().arabic_text, app().translation_text), 7);
+    EXPECT_EQ(gap_below(child<QWidget>("detail_top"), arabic_text()), 6);
+    EXPECT_EQ(gap_below(arabic_text(), translation_text()), 7);
 
-    EXPECT_EQ(gap_right_of(child<QWidget>("query_label"), app().query_entry), 8);
-    EXPECT_EQ(gap_right_of(app().query_entry, child<QWidget>("search_button")), 8);
+    EXPECT_EQ(gap_right_of(child<QWidget>("query_label"), query_entry()), 8);
+    EXPECT_EQ(gap_right_of(query_entry(), child<QWidget>("search_button")), 8);
     EXPECT_EQ(gap_right_of(child<QWidget>("search_button"), child<QWidget>("reset_button")), 6);
     EXPECT_EQ(gap_right_of(child<QWidget>("field_label"), child<QWidget>("field_combo")), 6);
     EXPECT_EQ(gap_right_of(child<QWidget>("field_combo"), child<QWidget>("mode_label")), 14);
     EXPECT_EQ(gap_right_of(child<QWidget>("mode_label"), child<QWidget>("mode_combo")), 6);
-    EXPECT_EQ(gap_right_of(child<QWidget>("mode_combo"), app().mark_check), 14);
-    EXPECT_EQ(gap_right_of(app().mark_check, child<QWidget>("sura_label")), 14);
-    EXPECT_EQ(gap_right_of(child<QWidget>("sura_label"), app().sura_combo), 6);
+    EXPECT_EQ(gap_right_of(child<QWidget>("mode_combo"), mark_check()), 14);
+    EXPECT_EQ(gap_right_of(mark_check(), child<QWidget>("sura_label")), 14);
+    EXPECT_EQ(gap_right_of(child<QWidget>("sura_label"), sura_combo()), 6);
     // The reset button ends row 1; row 2 leaves its spare width empty.
     const auto* row1 = child<QWidget>("row1");
     const auto* reset = child<QWidget>("reset_button");
     EXPECT_EQ(reset->x() + reset->width(), row1->width());
-    EXPECT_LT(app().sura_combo->x() + app().sura_combo->width(), child<QWidget>("row2")->width());
+    EXPECT_LT(sura_combo()->x() + sura_combo()->width(), child<QWidget>("row2")->width());
     // The copy button stands at the right end of the detail title's row.
     const auto* detail_top = child<QWidget>("detail_top");
     const auto* copy = child<QWidget>("copy_button");
     EXPECT_EQ(copy->x() + copy->width(), detail_top->width());
-    EXPECT_EQ(app().detail_title->x(), 0);
+    EXPECT_EQ(detail_title()->x(), 0);
 }
 
 TEST_F(Layout, WideningTheWindowWidensOnlyWhatStretches) {
-    const int entry = app().query_entry->width();
+    const int entry = query_entry()->width();
     const int button = child<QWidget>("search_button")->width();
-    const int chooser = app().sura_combo->width();
-    const int check = app().mark_check->width();
-    const int table = app().tree->width();
-    const int text = app().arabic_text->width();
+    const int chooser = sura_combo()->width();
+    const int check = mark_check()->width();
+    const int table_width = table()->width();
+    const int text = arabic_text()->width();
 
     app().resize(app().width() + 200, app().height());
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(app().query_entry->width(), entry + 200);
-    EXPECT_EQ(app().tree->width(), table + 200);
-    EXPECT_EQ(app().arabic_text->width(), text + 200);
-    EXPECT_EQ(app().translation_text->width(), text + 200);
+    EXPECT_EQ(query_entry()->width(), entry + 200);
+    EXPECT_EQ(table()->width(), table_width + 200);
+    EXPECT_EQ(arabic_text()->width(), text + 200);
+    EXPECT_EQ(translation_text()->width(), text + 200);
     EXPECT_EQ(child<QWidget>("search_button")->width(), button);
-    EXPECT_EQ(app().sura_combo->width(), chooser);
-    EXPECT_EQ(app().mark_check->width(), check);
+    EXPECT_EQ(sura_combo()->width(), chooser);
+    EXPECT_EQ(mark_check()->width(), check);
 }
 
 TEST_F(Layout, OnlyTheResultsPaneAndTheDetailPaneGrowInHeight) {
@@ -213,30 +210,30 @@ TEST_F(Layout, OnlyTheResultsPaneAndTheDetailPaneGrowInHeight) {
 // each text area.
 TEST_F(Layout, SmallestWindowStillShowsRowsAndWholeLines) {
     load("details.xml");
-    app().current_hits.clear();
-    for (std::size_t i = 0; i < app().records->size(); ++i) {
-        app().current_hits.push_back({share_record(app().records, i), 1, 1});
+    HitList hits;
+    for (std::size_t i = 0; i < app().loaded_records()->size(); ++i) {
+        hits.push_back({share_record(app().loaded_records(), i), 1, 1});
     }
-    app()._populate_results();
+    show_hits(std::move(hits));
     app().resize(app().minimumSize());
     QCoreApplication::processEvents();
 
-    const QRect viewport = app().tree->viewport()->rect();
+    const QRect viewport = table()->viewport()->rect();
     for (int row = 0; row < 2; ++row) {
-        const QRect rect = app().tree->visualItemRect(app().tree->topLevelItem(row));
+        const QRect rect = row_rect(row);
         EXPECT_TRUE(viewport.contains(QPoint(10, rect.bottom()))) << row;
     }
-    for (const TextArea* area : {app().arabic_text, app().translation_text}) {
+    for (const TextArea* area : {arabic_text(), translation_text()}) {
         EXPECT_GE(area->viewport()->height(), QFontMetrics(area->font()).lineSpacing())
             << area->objectName().toStdString();
     }
 }
 
 TEST_F(Layout, ChoosersKeepTheirWidthWhateverTheyHold) {
-    const int width = app().sura_combo->width();
-    app()._load_path(bundled_data());
+    const int width = sura_combo()->width();
+    app().load_xml(bundled_data());
     QCoreApplication::processEvents();
-    EXPECT_EQ(app().sura_combo->width(), width);
+    EXPECT_EQ(sura_combo()->width(), width);
     // Their widths follow their lengths in characters: 12, 19 and 27.
     EXPECT_LT(child<QWidget>("field_combo")->width(), child<QWidget>("mode_combo")->width());
     EXPECT_LT(child<QWidget>("mode_combo")->width(), width);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -19,57 +18,56 @@ TEST_F(Loading, ChooserListsEachSuraIndexOnceInFirstOccurrenceOrder) {
     // 2 before 1 as in the file; the second "2" and the later "1" add
     // nothing, a sura without verses is left out, 007 reads as 7, and an
     // empty name leaves the entry ending in its space.
-    EXPECT_EQ(entries_of(app().sura_combo),
+    EXPECT_EQ(entries_of(sura_combo()),
               (QStringList{u"Semua Surah"_s, u"2. Al-Baqarah"_s, u"1. Al-Fatihah"_s,
                            u"7. Al-A'raf"_s, u"-3. Minus"_s, u"5. "_s}));
-    EXPECT_EQ(app().sura_combo->currentText(), u"Semua Surah"_s);
-    EXPECT_EQ(app().sura_var.value(), u"Semua Surah"_s);
+    EXPECT_EQ(sura_combo()->currentText(), u"Semua Surah"_s);
+    EXPECT_EQ(chooser("sura_combo")->currentText(), u"Semua Surah"_s);
 }
 
 TEST_F(Loading, LinesNameTheFileAndCountOnlyRealTranslations) {
     load("order.xml");
     // An empty translation and one of whitespace only are not counted.
-    EXPECT_EQ(app().status_var.value(),
-              u"Data aktif: order.xml | 7 ayat | 5 terjemahan Indonesia"_s);
-    EXPECT_EQ(child<QLabel>("status_label")->text(), app().status_var.value());
-    EXPECT_EQ(app().stats_var.value(), u"Siap mencari pada 7 ayat. Masukkan kata atau frasa."_s);
-    EXPECT_EQ(child<QLabel>("stats_label")->text(), app().stats_var.value());
-    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
+    EXPECT_EQ(status(), u"Data aktif: order.xml | 7 ayat | 5 terjemahan Indonesia"_s);
+    EXPECT_EQ(child<QLabel>("status_label")->text(), status());
+    EXPECT_EQ(statistics(), u"Siap mencari pada 7 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_EQ(child<QLabel>("stats_label")->text(), statistics());
+    EXPECT_TRUE(has_keyboard_focus(query_entry()));
 }
 
 TEST_F(Loading, CountsFromOneThousandOnAreGrouped) {
-    app()._load_path(bundled_data());
+    app().load_xml(bundled_data());
     ASSERT_TRUE(dialogs().shown.empty());
-    EXPECT_EQ(app().status_var.value(),
+    EXPECT_EQ(status(),
               u"Data aktif: quran-uthmani-id.xml | 6,236 ayat | 6,236 terjemahan Indonesia"_s);
-    EXPECT_EQ(app().stats_var.value(),
-              u"Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."_s);
-    EXPECT_EQ(app().sura_combo->count(), 115);
-    EXPECT_EQ(app().sura_combo->itemText(114), u"114. An-Nas"_s);
+    EXPECT_EQ(statistics(), u"Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_EQ(sura_combo()->count(), 115);
+    EXPECT_EQ(sura_combo()->itemText(114), u"114. An-Nas"_s);
 }
 
 TEST_F(Loading, FailedLoadAfterAGoodOneChangesNothing) {
     load("order.xml");
-    app().sura_var = u"7. Al-A'raf"_s;
-    app().status_var = u"baris status sebelumnya"_s;
-    const SharedRecords before = app().records;
-    app().tree->setFocus();
+    choose(chooser("sura_combo"), u"7. Al-A'raf"_s);
+    search_for(u"rahmat"_s);
+    const QString status_before = status();
+    ASSERT_TRUE(status_before.startsWith(u"Pencarian selesai"_s));
+    const SharedRecords before = app().loaded_records();
+    table()->setFocus();
 
-    app()._load_path(fixture("bad_root.xml"));
+    app().load_xml(fixture("bad_root.xml"));
 
     EXPECT_EQ(boxes(),
               QStringList{u"error|Tavrilo ID|Gagal membaca XML:\nbad_root.xml: Root XML harus "
                           u"<quran>.\nData sebelumnya tetap digunakan."_s});
-    EXPECT_EQ(app().records, before);
-    EXPECT_EQ(app().sura_combo->count(), 6);
-    EXPECT_EQ(app().sura_var.value(), u"7. Al-A'raf"_s);
-    EXPECT_EQ(app().sura_combo->currentText(), u"7. Al-A'raf"_s);
-    EXPECT_EQ(app().status_var.value(), u"baris status sebelumnya"_s);
-    EXPECT_TRUE(has_keyboard_focus(app().tree));
+    EXPECT_EQ(app().loaded_records(), before);
+    EXPECT_EQ(sura_combo()->count(), 6);
+    EXPECT_EQ(sura_combo()->currentText(), u"7. Al-A'raf"_s);
+    EXPECT_EQ(status(), status_before);
+    EXPECT_TRUE(has_keyboard_focus(table()));
 }
 
 TEST_F(Loading, UnreadableFileShowsTheSystemDescriptionOnTheSecondLine) {
-    app()._load_path(fixture("tidak_ada.xml"));
+    app().load_xml(fixture("tidak_ada.xml"));
     ASSERT_EQ(dialogs().shown.size(), 1U);
     const QStringList lines = dialogs().shown.front().text.split(u'\n');
     // Nothing was loaded before, so nothing is said to be still in use; the
@@ -77,32 +75,31 @@ TEST_F(Loading, UnreadableFileShowsTheSystemDescriptionOnTheSecondLine) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], u"Gagal membaca XML:"_s);
     EXPECT_EQ(lines[1].count(u"tidak_ada.xml"_s), 1) << lines[1].toStdString();
-    EXPECT_EQ(app().status_var.value(), u"Memuat data Al-Qur'an..."_s);
+    EXPECT_EQ(status(), u"Memuat data Al-Qur'an..."_s);
 }
 
 TEST_F(Loading, ReloadRebuildsTheChooserAndKeepsEarlierResults) {
     load("search.xml");
     search_for(u"rahmat"_s);
     ASSERT_EQ(row_count(), 4);
-    const QString detail = app().detail_title->text();
-    app().sura_var = u"0. Nol"_s;
-    app().field_var = u"Arab"_s;
-    app().tree->setFocus();
+    const QString detail = detail_title()->text();
+    choose(chooser("sura_combo"), u"0. Nol"_s);
+    choose(chooser("field_combo"), u"Arab"_s);
+    table()->setFocus();
 
     load("search.xml");
 
-    EXPECT_EQ(app().sura_var.value(), u"Semua Surah"_s);
-    EXPECT_EQ(app().sura_combo->count(), 4);
-    EXPECT_EQ(app().status_var.value(),
-              u"Data aktif: search.xml | 6 ayat | 6 terjemahan Indonesia"_s);
-    EXPECT_EQ(app().stats_var.value(), u"Siap mencari pada 6 ayat. Masukkan kata atau frasa."_s);
-    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
+    EXPECT_EQ(chooser("sura_combo")->currentText(), u"Semua Surah"_s);
+    EXPECT_EQ(sura_combo()->count(), 4);
+    EXPECT_EQ(status(), u"Data aktif: search.xml | 6 ayat | 6 terjemahan Indonesia"_s);
+    EXPECT_EQ(statistics(), u"Siap mencari pada 6 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_TRUE(has_keyboard_focus(query_entry()));
     // The search settings other than the sura, and the results, stay.
-    EXPECT_EQ(app().field_var.value(), u"Arab"_s);
-    EXPECT_EQ(app().query_var.value(), u"rahmat"_s);
+    EXPECT_EQ(chooser("field_combo")->currentText(), u"Arab"_s);
+    EXPECT_EQ(query_entry()->text(), u"rahmat"_s);
     EXPECT_EQ(row_count(), 4);
-    EXPECT_EQ(app().current_hits.size(), 4U);
-    EXPECT_EQ(app().detail_title->text(), detail);
+    EXPECT_EQ(shown_hits().size(), 4U);
+    EXPECT_EQ(detail_title()->text(), detail);
 }
 
 TEST_F(Loading, OpenCommandAsksForAnXmlFileAndLoadsIt) {
@@ -114,21 +111,20 @@ TEST_F(Loading, OpenCommandAsksForAnXmlFileAndLoadsIt) {
     EXPECT_EQ(dialog.kind, DialogKind::open_file);
     EXPECT_EQ(dialog.title, u"Pilih quran-uthmani-id.xml"_s);
     EXPECT_EQ(dialog.request.filters, (QStringList{u"XML (*.xml)"_s, u"Semua file (*)"_s}));
-    EXPECT_EQ(app().records->size(), 7U);
-    EXPECT_EQ(app().status_var.value(),
-              u"Data aktif: order.xml | 7 ayat | 5 terjemahan Indonesia"_s);
+    EXPECT_EQ(app().loaded_records()->size(), 7U);
+    EXPECT_EQ(status(), u"Data aktif: order.xml | 7 ayat | 5 terjemahan Indonesia"_s);
 }
 
 TEST_F(Loading, CancelledOpenDialogChangesNothing) {
     load("order.xml");
-    const SharedRecords before = app().records;
-    const QString status = app().status_var.value();
+    const SharedRecords before = app().loaded_records();
+    const QString status_before = status();
     dialogs().file_answers.push_back(QString());
     app().open_xml();
 
     ASSERT_EQ(dialogs().shown.size(), 1U);
-    EXPECT_EQ(app().records, before);
-    EXPECT_EQ(app().status_var.value(), status);
+    EXPECT_EQ(app().loaded_records(), before);
+    EXPECT_EQ(status(), status_before);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -41,10 +40,6 @@ std::vector<Highlight> highlights(const TextArea* area) {
     return found;
 }
 
-void select_row(TavriloApp& app, int row) {
-    app.tree->setCurrentItem(app.tree->topLevelItem(row));
-}
-
 TEST_F(Marks, ArabicAreaMarksEachCountedOccurrenceAndNeverTheBismillah) {
     load("search.xml");
     const QString query = u"الرحمن"_s;
@@ -52,24 +47,25 @@ TEST_F(Marks, ArabicAreaMarksEachCountedOccurrenceAndNeverTheBismillah) {
     ASSERT_EQ(row_count(), 4);
     const std::string query_form = normalize_arabic(to_utf8(query));
     for (int row = 0; row < row_count(); ++row) {
-        select_row(app(), row);
-        const SearchHit& hit = app().current_hits[static_cast<std::size_t>(row)];
-        const std::vector<Highlight> marked = highlights(app().arabic_text);
+        select_row(row);
+        const SearchHit& hit = shown_hits()[static_cast<std::size_t>(row)];
+        const std::vector<Highlight> marked = highlights(arabic_text());
         ASSERT_EQ(marked.size(), hit.arabic_count) << row;
         for (const Highlight& highlight : marked) {
             EXPECT_EQ(normalize_arabic(to_utf8(highlight.text)), query_form) << row;
         }
-        EXPECT_TRUE(app().translation_text->extraSelections().isEmpty());
+        EXPECT_TRUE(translation_text()->extraSelections().isEmpty());
     }
     // 2:1 shows its bismillah, which holds the word too, above the verse.
-    select_row(app(), 2);
+    select_row(2);
     const int verse_start =
-        static_cast<int>(to_qstring(app().current_hits[2].record->bismillah).size()) + 1;
-    for (const Highlight& highlight : highlights(app().arabic_text)) {
+        static_cast<int>(to_qstring(shown_hits()[2].record->bismillah).size()) + 1;
+    for (const Highlight& highlight : highlights(arabic_text())) {
         EXPECT_GE(highlight.start, verse_start);
     }
-    app()._clear_detail(u"Tidak ada hasil."_s);
-    EXPECT_TRUE(app().arabic_text->extraSelections().isEmpty());
+    search_for(u"katayangtidakada"_s);
+    ASSERT_EQ(translation_text()->toPlainText(), u"Tidak ada hasil."_s);
+    EXPECT_TRUE(arabic_text()->extraSelections().isEmpty());
 }
 
 // The box on both sides, clicked as a reader does: unticked, the marked
@@ -85,19 +81,19 @@ TEST_F(Marks, UntickedMarksKeepTheWordWholeAndItsHighlightOnTheWholeWord) {
         if (box->isChecked() != ticked) {
             box->click();
         }
-        ASSERT_EQ(app().ignore_marks_var.value(), ticked);
+        ASSERT_EQ(box->isChecked(), ticked); // the search below reads it
         search_for(word);
         EXPECT_EQ(row_count(), ticked ? 4 : 3);
         // 1:1, the bismillah verse, holds the word once as the third word.
-        select_row(app(), 0);
-        const std::vector<Highlight> marked = highlights(app().arabic_text);
+        select_row(0);
+        const std::vector<Highlight> marked = highlights(arabic_text());
         ASSERT_EQ(marked.size(), 1U);
         EXPECT_EQ(marked[0].text, word);
         EXPECT_EQ(marked[0].start, static_cast<int>(u"بِسْمِ ٱللَّهِ "_s.size()));
     }
     // Another case ending finds the word only with the marks ignored.
     box->click();
-    ASSERT_FALSE(app().ignore_marks_var.value());
+    ASSERT_FALSE(box->isChecked());
     search_for(u"ٱلرَّحْمَٰنُ"_s);
     EXPECT_EQ(row_count(), 0);
     box->click();
@@ -107,24 +103,24 @@ TEST_F(Marks, UntickedMarksKeepTheWordWholeAndItsHighlightOnTheWholeWord) {
 
 TEST_F(Marks, TranslationAreaMarksContainedTextAndCopiesPlainText) {
     load("search.xml");
-    app().match_var = u"Mengandung teks"_s;
+    choose(chooser("mode_combo"), u"Mengandung teks"_s);
     search_for(u"RAHMAT"_s);
     // "Kitab itu tidak ada keraguan; kerahmatan" counts "rahmat" inside a word.
-    const auto kitab = std::find_if(
-        app().current_hits.begin(), app().current_hits.end(), [](const SearchHit& hit) {
+    const auto kitab =
+        std::find_if(shown_hits().begin(), shown_hits().end(), [](const SearchHit& hit) {
             return hit.record->aya_index == 2 && hit.record->sura_index == 2;
         });
-    ASSERT_NE(kitab, app().current_hits.end());
-    select_row(app(), static_cast<int>(kitab - app().current_hits.begin()));
-    const std::vector<Highlight> marked = highlights(app().translation_text);
+    ASSERT_NE(kitab, shown_hits().end());
+    select_row(static_cast<int>(kitab - shown_hits().begin()));
+    const std::vector<Highlight> marked = highlights(translation_text());
     ASSERT_EQ(marked.size(), 1U);
     EXPECT_EQ(marked[0].text, u"rahmat"_s);
     EXPECT_EQ(marked[0].start, 32);
 
     // The highlight is no part of the text: a copy from the area takes the
     // text alone.
-    app().translation_text->selectAll();
-    app().translation_text->copy();
+    translation_text()->selectAll();
+    translation_text()->copy();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(copied->text(), u"Kitab itu tidak ada keraguan; kerahmatan"_s);
     EXPECT_FALSE(copied->html().contains(match_highlight_colour().name(), Qt::CaseInsensitive));
@@ -152,11 +148,11 @@ TEST_F(Marks, DocumentRangesFollowTheDocumentsPositions) {
 }
 
 PreviewDelegate* preview_delegate(const TavriloApp& app) {
-    return qobject_cast<PreviewDelegate*>(app.tree->itemDelegateForColumn(5));
+    return qobject_cast<PreviewDelegate*>(table_of(app)->itemDelegateForColumn(5));
 }
 
 std::vector<MarkRange> bold_of_row(const TavriloApp& app, int row) {
-    const QModelIndex cell = app.tree->model()->index(row, 5);
+    const QModelIndex cell = table_of(app)->model()->index(row, 5);
     return preview_delegate(app)->bold_ranges(cell);
 }
 
@@ -171,7 +167,7 @@ TEST_F(Marks, PreviewCellsShowTheirMatchesInBoldAndForgetThemOnRefill) {
     ASSERT_GE(row_count(), 1);
     ASSERT_EQ(row_cells(0)[5], u"Dengan nama Allah Yang Maha Pengasih, Maha Penyayang"_s);
     EXPECT_EQ(bold_of_row(app(), 0), std::vector<MarkRange>{});
-    app().match_var = u"Mengandung teks"_s;
+    choose(chooser("mode_combo"), u"Mengandung teks"_s);
     search_for(u"rahmat"_s);
     const auto last = row_count() - 1;
     ASSERT_EQ(row_cells(last)[5], u"RAHMAT Allah"_s);
@@ -200,12 +196,12 @@ TEST_F(Marks, BoldMatchesTakeTheColourOfTheirRow) {
     load("search.xml");
     search_for(u"rahmat"_s);
     ASSERT_GE(row_count(), 3);
-    select_row(app(), 1);
-    const QImage image = app().tree->viewport()->grab().toImage();
+    select_row(1);
+    const QImage image = table()->viewport()->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     // The first word of rows 1 (selected) and 2 is a bold match.
     for (const int row : {1, 2}) {
-        const QRect cell = app().tree->visualRect(app().tree->model()->index(row, 5));
+        const QRect cell = table()->visualRect(table()->model()->index(row, 5));
         ASSERT_FALSE(bold_of_row(app(), row).empty());
         const QRect word(QPoint(cell.left() * scale, cell.top() * scale),
                          QSize(40 * scale, cell.height() * scale));

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -110,11 +109,11 @@ struct MenuKey {
 TEST_F(MenuAndKeys, AltWithTheLetterOpensItsMenuWithoutTypingIt) {
     for (const MenuKey& key : {MenuKey{Qt::Key_F, "file_menu"}, MenuKey{Qt::Key_B, "help_menu"}}) {
         SCOPED_TRACE(key.menu);
-        app().query_entry->setFocus();
+        query_entry()->setFocus();
         auto* menu = child<QMenu>(key.menu);
-        QTest::keyClick(app().query_entry, key.letter, Qt::AltModifier);
+        QTest::keyClick(query_entry(), key.letter, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-        EXPECT_TRUE(app().query_var.value().isEmpty());
+        EXPECT_TRUE(query_entry()->text().isEmpty());
         QTest::keyClick(menu, Qt::Key_Escape);
         QTest::keyClick(app().menuBar(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
@@ -123,8 +122,8 @@ TEST_F(MenuAndKeys, AltWithTheLetterOpensItsMenuWithoutTypingIt) {
 
 TEST_F(MenuAndKeys, TheLetterOfAnEntryInAnOpenMenuRunsIt) {
     auto* file = child<QMenu>("file_menu");
-    app().query_entry->setFocus();
-    QTest::keyClick(app().query_entry, Qt::Key_F, Qt::AltModifier);
+    query_entry()->setFocus();
+    QTest::keyClick(query_entry(), Qt::Key_F, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
     QTest::keyClick(file, Qt::Key_E);
     ASSERT_EQ(dialogs().shown.size(), 1U);
@@ -134,16 +133,16 @@ TEST_F(MenuAndKeys, TheLetterOfAnEntryInAnOpenMenuRunsIt) {
 
 TEST_F(MenuAndKeys, F10AndAltAloneTakeTheKeyboardToTheMenuBar) {
     auto* file = child<QMenu>("file_menu");
-    app().query_entry->setFocus();
-    QTest::keyClick(app().query_entry, Qt::Key_F10);
+    query_entry()->setFocus();
+    QTest::keyClick(query_entry(), Qt::Key_F10);
     ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 2000));
     QTest::keyClick(file, Qt::Key_Escape);
     QTest::keyClick(app().menuBar(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 2000));
 
-    app().query_entry->setFocus();
-    QTest::keyPress(app().query_entry, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(app().query_entry, Qt::Key_Alt);
+    query_entry()->setFocus();
+    QTest::keyPress(query_entry(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(query_entry(), Qt::Key_Alt);
     EXPECT_TRUE(app().menuBar()->hasFocus());
     // From there the arrow keys open the menus.
     QTest::keyClick(app().menuBar(), Qt::Key_Down);
@@ -173,7 +172,7 @@ TEST_F(MenuAndKeys, EachFieldLabelMovesTheFocusToItsField) {
         QTest::keyClick(QApplication::focusWidget(), key.letter, Qt::AltModifier);
         EXPECT_TRUE(has_keyboard_focus(field));
     }
-    EXPECT_TRUE(app().query_var.value().isEmpty());
+    EXPECT_TRUE(query_entry()->text().isEmpty());
 }
 
 TEST_F(MenuAndKeys, EntriesRunTheirCommands) {
@@ -197,18 +196,18 @@ TEST_F(MenuAndKeys, KeluarClosesTheWindowAtOnce) {
 
 TEST_F(MenuAndKeys, ReturnInTheQueryEntrySearches) {
     load("search.xml");
-    app().query_entry->setFocus();
-    QTest::keyClicks(app().query_entry, u"rahmat"_s);
-    EXPECT_EQ(app().query_var.value(), u"rahmat"_s);
-    QTest::keyClick(app().query_entry, Qt::Key_Return);
+    query_entry()->setFocus();
+    QTest::keyClicks(query_entry(), u"rahmat"_s);
+    EXPECT_EQ(query_entry()->text(), u"rahmat"_s);
+    QTest::keyClick(query_entry(), Qt::Key_Return);
     EXPECT_EQ(row_count(), 4);
-    EXPECT_TRUE(app().stats_var.value().startsWith(u"Hasil \"rahmat\": 4 ayat cocok"_s));
+    EXPECT_TRUE(statistics().startsWith(u"Hasil \"rahmat\": 4 ayat cocok"_s));
 }
 
 TEST_F(MenuAndKeys, ReturnElsewhereDoesNotSearch) {
     load("search.xml");
-    app().query_var = u"rahmat"_s;
-    const QString ready = app().stats_var.value();
+    query_entry()->setText(u"rahmat"_s);
+    const QString ready = statistics();
     for (const char* name : {"field_combo", "mode_combo", "mark_check", "sura_combo", "tree",
                              "search_button", "arabic_text"}) {
         auto* widget = child<QWidget>(name);
@@ -216,11 +215,11 @@ TEST_F(MenuAndKeys, ReturnElsewhereDoesNotSearch) {
         QTest::keyClick(widget, Qt::Key_Return);
         EXPECT_EQ(row_count(), 0) << name;
     }
-    EXPECT_EQ(app().stats_var.value(), ready);
+    EXPECT_EQ(statistics(), ready);
 }
 
 TEST_F(MenuAndKeys, TabGoesThroughTheControlsInTheirOrder) {
-    app().query_entry->setFocus();
+    query_entry()->setFocus();
     QStringList order;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -233,11 +232,11 @@ TEST_F(MenuAndKeys, TabGoesThroughTheControlsInTheirOrder) {
 
 TEST_F(MenuAndKeys, ButtonsRunTheirCommands) {
     load("search.xml");
-    app().query_var = u"rahmat"_s;
+    query_entry()->setText(u"rahmat"_s);
     QTest::mouseClick(child<QWidget>("search_button"), Qt::LeftButton);
     EXPECT_EQ(row_count(), 4);
     QTest::mouseClick(child<QWidget>("copy_button"), Qt::LeftButton);
-    EXPECT_TRUE(app().status_var.value().endsWith(u"disalin ke clipboard."_s));
+    EXPECT_TRUE(status().endsWith(u"disalin ke clipboard."_s));
     QTest::mouseClick(child<QWidget>("reset_button"), Qt::LeftButton);
     EXPECT_EQ(row_count(), 0);
     EXPECT_TRUE(dialogs().shown.empty());
@@ -246,28 +245,27 @@ TEST_F(MenuAndKeys, ButtonsRunTheirCommands) {
 TEST_F(MenuAndKeys, ChangingASettingWritesTheStateAndStartsNoSearch) {
     load("search.xml");
     search_for(u"rahmat"_s);
-    const QString stats = app().stats_var.value();
-    const QString detail = app().detail_title->text();
+    const QString stats = statistics();
+    const QString detail = detail_title()->text();
 
     child<QComboBox>("field_combo")->setCurrentIndex(1);
     child<QComboBox>("mode_combo")->setCurrentIndex(1);
-    QTest::mouseClick(app().mark_check, Qt::LeftButton, {},
-                      QPoint(5, app().mark_check->height() / 2));
-    app().sura_combo->setCurrentIndex(3);
+    QTest::mouseClick(mark_check(), Qt::LeftButton, {}, QPoint(5, mark_check()->height() / 2));
+    sura_combo()->setCurrentIndex(3);
 
-    EXPECT_EQ(app().field_var.value(), u"Arab"_s);
-    EXPECT_EQ(app().match_var.value(), u"Mengandung teks"_s);
-    EXPECT_FALSE(app().ignore_marks_var.value());
-    EXPECT_EQ(app().sura_var.value(), u"0. Nol"_s);
+    EXPECT_EQ(chooser("field_combo")->currentText(), u"Arab"_s);
+    EXPECT_EQ(chooser("mode_combo")->currentText(), u"Mengandung teks"_s);
+    EXPECT_FALSE(mark_check()->isChecked());
+    EXPECT_EQ(chooser("sura_combo")->currentText(), u"0. Nol"_s);
     EXPECT_EQ(row_count(), 4);
-    EXPECT_EQ(app().stats_var.value(), stats);
-    EXPECT_EQ(app().detail_title->text(), detail);
+    EXPECT_EQ(statistics(), stats);
+    EXPECT_EQ(detail_title()->text(), detail);
 
     // Setting the state moves the widgets.
-    app().field_var = u"Indonesia"_s;
-    app().ignore_marks_var = true;
+    choose(chooser("field_combo"), u"Indonesia"_s);
+    mark_check()->setChecked(true);
     EXPECT_EQ(child<QComboBox>("field_combo")->currentText(), u"Indonesia"_s);
-    EXPECT_TRUE(app().mark_check->isChecked());
+    EXPECT_TRUE(mark_check()->isChecked());
 }
 
 } // namespace

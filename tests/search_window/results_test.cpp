@@ -12,7 +12,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -30,17 +29,16 @@ protected:
 
     // One hit per record index given, with counts that tell them apart.
     void show_hits(std::initializer_list<std::size_t> indices) {
-        app().current_hits.clear();
+        HitList hits;
         for (std::size_t index : indices) {
-            app().current_hits.push_back(
-                {share_record(app().records, index), index + 1, 10 * (index + 1)});
+            hits.push_back(
+                {share_record(app().loaded_records(), index), index + 1, 10 * (index + 1)});
         }
-        app()._populate_results();
+        WindowTest::show_hits(std::move(hits));
     }
 
-    [[nodiscard]] QRect row_rect(int row) const {
-        return app().tree->visualItemRect(app().tree->topLevelItem(row));
-    }
+    // Sets the detail apart from every row, to see whether a row is shown.
+    void mark_detail() const { detail_title()->setText(u"-"_s); }
 };
 
 TEST_F(Results, EachRowShowsItsHit) {
@@ -51,17 +49,23 @@ TEST_F(Results, EachRowShowsItsHit) {
     EXPECT_EQ(row_cells(1)[5], QString(157, u'ā') + u"..."_s);
     EXPECT_EQ(row_cells(2)[5], u"baris satu baris dua\rtiga\tempat"_s);
     EXPECT_EQ(row_cells(3)[5], QString());
+    // A row is the hit at its place in the list.
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(app().tree->topLevelItem(row)->data(0, Qt::UserRole).toString(),
-                  QString::number(row));
+        EXPECT_EQ(shown_hits()[static_cast<std::size_t>(row)].record,
+                  share_record(app().loaded_records(), static_cast<std::size_t>(row)));
     }
-    const QTreeWidgetItem* first = app().tree->topLevelItem(0);
+    const auto alignment = [this](int column) {
+        return table()
+            ->model()
+            ->index(0, column)
+            .data(Qt::TextAlignmentRole)
+            .value<Qt::Alignment>();
+    };
     for (int column : {0, 2, 3, 4}) {
-        EXPECT_EQ(Qt::Alignment(first->textAlignment(column)), Qt::AlignCenter) << column;
+        EXPECT_EQ(alignment(column), Qt::AlignCenter) << column;
     }
     for (int column : {1, 5}) {
-        EXPECT_EQ(Qt::Alignment(first->textAlignment(column)) & Qt::AlignHorizontal_Mask,
-                  Qt::AlignLeft);
+        EXPECT_EQ(alignment(column) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
 }
 
@@ -69,70 +73,70 @@ TEST_F(Results, PositionCellCountsFromOne) {
     show_hits({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3});
     EXPECT_EQ(row_cells(0)[0], u"1"_s);
     EXPECT_EQ(row_cells(9)[0], u"10"_s);
-    EXPECT_EQ(app().tree->topLevelItem(9)->data(0, Qt::UserRole).toString(), u"9"_s);
+    EXPECT_EQ(shown_hits()[9].record, share_record(app().loaded_records(), 2));
 }
 
 TEST_F(Results, FirstRowIsSelectedCurrentAndVisibleWhileTheFocusStays) {
-    app()._load_path(bundled_data());
-    app().current_hits.clear();
-    for (std::size_t i = 0; i < app().records->size(); ++i) {
-        app().current_hits.push_back({share_record(app().records, i), 0, 1});
+    app().load_xml(bundled_data());
+    HitList every_verse;
+    for (std::size_t i = 0; i < app().loaded_records()->size(); ++i) {
+        every_verse.push_back({share_record(app().loaded_records(), i), 0, 1});
     }
-    app()._populate_results();
-    app().tree->verticalScrollBar()->setValue(app().tree->verticalScrollBar()->maximum());
-    app().query_entry->setFocus();
+    WindowTest::show_hits(every_verse);
+    select_row(5);
+    table()->verticalScrollBar()->setValue(table()->verticalScrollBar()->maximum());
+    query_entry()->setFocus();
 
-    app()._populate_results();
+    WindowTest::show_hits(every_verse);
 
-    EXPECT_EQ(selected_identifier(), u"0"_s);
-    EXPECT_EQ(app().tree->currentItem(), app().tree->topLevelItem(0));
-    EXPECT_TRUE(app().tree->viewport()->rect().intersects(row_rect(0)));
-    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
-    EXPECT_EQ(app().detail_title->text(),
+    EXPECT_EQ(selected_row(), 0);
+    EXPECT_EQ(table()->currentIndex().row(), 0);
+    EXPECT_TRUE(table()->viewport()->rect().intersects(row_rect(0)));
+    EXPECT_TRUE(has_keyboard_focus(query_entry()));
+    EXPECT_EQ(detail_title()->text(),
               u"QS Al-Fatihah (1):1  |  Hit Arab: 0  |  Hit Indonesia: 1"_s);
 }
 
 TEST_F(Results, ArrowKeysAndClicksSelectOneRowAndShowIt) {
     show_hits({0, 1, 2, 3, 5});
-    app().tree->setFocus();
-    QTest::keyClick(app().tree, Qt::Key_Down);
-    EXPECT_EQ(selected_identifier(), u"1"_s);
-    EXPECT_TRUE(app().detail_title->text().startsWith(u"QS Ali 'Imran (3):2"_s));
-    QTest::keyClick(app().tree, Qt::Key_Down);
-    EXPECT_EQ(selected_identifier(), u"2"_s);
-    QTest::keyClick(app().tree, Qt::Key_Up);
-    EXPECT_EQ(selected_identifier(), u"1"_s);
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(selected_row(), 1);
+    EXPECT_TRUE(detail_title()->text().startsWith(u"QS Ali 'Imran (3):2"_s));
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(selected_row(), 2);
+    QTest::keyClick(table(), Qt::Key_Up);
+    EXPECT_EQ(selected_row(), 1);
 
-    app().tree->scrollToItem(app().tree->topLevelItem(4));
-    QTest::mouseClick(app().tree->viewport(), Qt::LeftButton, {},
-                      QPoint(5, row_rect(4).center().y()));
-    EXPECT_EQ(app().tree->selectedItems().size(), 1);
-    EXPECT_EQ(selected_identifier(), u"4"_s);
-    EXPECT_TRUE(app().detail_title->text().startsWith(u"QS An-Nisa (4):1"_s));
+    table()->scrollTo(table()->model()->index(4, 0));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(5, row_rect(4).center().y()));
+    EXPECT_EQ(table()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(selected_row(), 4);
+    EXPECT_TRUE(detail_title()->text().startsWith(u"QS An-Nisa (4):1"_s));
 }
 
 TEST_F(Results, DoubleClickAnywhereShowsTheSelectedRow) {
     show_hits({0, 1});
-    app().tree->setCurrentItem(app().tree->topLevelItem(1));
-    const QString shown = app().detail_title->text();
-    QHeaderView* header = app().tree->header();
+    select_row(1);
+    const QString shown = detail_title()->text();
+    QHeaderView* header = table()->header();
     const QPoint on_heading(header->sectionViewportPosition(5) + 20, header->height() / 2);
-    const QPoint below_rows(5, app().tree->viewport()->height() - 3);
+    const QPoint below_rows(5, table()->viewport()->height() - 3);
     ASSERT_GT(below_rows.y(), row_rect(1).bottom());
 
-    for (auto [target, point] : {std::pair{header->viewport(), on_heading},
-                                 std::pair{app().tree->viewport(), below_rows}}) {
-        app()._clear_detail();
+    for (auto [target, point] :
+         {std::pair{header->viewport(), on_heading}, std::pair{table()->viewport(), below_rows}}) {
+        mark_detail();
         QTest::mouseDClick(target, Qt::LeftButton, {}, point);
-        EXPECT_EQ(selected_identifier(), u"1"_s);
-        EXPECT_EQ(app().detail_title->text(), shown);
+        EXPECT_EQ(selected_row(), 1);
+        EXPECT_EQ(detail_title()->text(), shown);
     }
 
     // With nothing selected a double click shows nothing.
-    app().tree->clearSelection();
-    app()._clear_detail();
+    table()->clearSelection();
+    mark_detail();
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, on_heading);
-    EXPECT_EQ(app().detail_title->text(), u"Detail ayat"_s);
+    EXPECT_EQ(detail_title()->text(), u"-"_s);
 }
 
 TEST_F(Results, DetailShowsTheVerseWithItsBismillahOnVerseOne) {
@@ -161,14 +165,14 @@ TEST_F(Results, DetailShowsTheVerseWithItsBismillahOnVerseOne) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.record);
         show_hits({test.record});
-        EXPECT_EQ(app().detail_title->text(), test.title);
-        EXPECT_EQ(app().arabic_text->toPlainText(), test.arabic);
-        EXPECT_EQ(app().translation_text->toPlainText(), test.translation);
-        const QTextDocument* arabic = app().arabic_text->document();
+        EXPECT_EQ(detail_title()->text(), test.title);
+        EXPECT_EQ(arabic_text()->toPlainText(), test.arabic);
+        EXPECT_EQ(translation_text()->toPlainText(), test.translation);
+        const QTextDocument* arabic = arabic_text()->document();
         for (QTextBlock block = arabic->begin(); block.isValid(); block = block.next()) {
             EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignRight | Qt::AlignAbsolute);
         }
-        EXPECT_FALSE(app().translation_text->document()->begin().blockFormat().alignment() &
+        EXPECT_FALSE(translation_text()->document()->begin().blockFormat().alignment() &
                      Qt::AlignRight);
     }
 }
@@ -178,12 +182,12 @@ TEST_F(Results, DetailShowsTheVerseWithItsBismillahOnVerseOne) {
 TEST_F(Results, DetailShowsDataAsWrittenAndLeftJustified) {
     const auto record = std::make_shared<const AyaRecord>(
         AyaRecord{7, "<b>Al</b>", 2, "بِسْمِ", "بسم kata <i>dan</i> makna", ""});
-    app()._render_detail({record, 1, 1});
-    EXPECT_EQ(app().detail_title->textFormat(), Qt::PlainText);
+    WindowTest::show_hits({{record, 1, 1}});
+    EXPECT_EQ(detail_title()->textFormat(), Qt::PlainText);
     EXPECT_EQ(app().findChild<QLabel*>(u"stats_label"_s)->textFormat(), Qt::PlainText);
     EXPECT_EQ(app().findChild<QLabel*>(u"status_label"_s)->textFormat(), Qt::PlainText);
 
-    QTextDocument* translation = app().translation_text->document();
+    QTextDocument* translation = translation_text()->document();
     translation->setTextWidth(600);
     translation->documentLayout()->documentSize(); // lays the text out
     const QTextLine first_line = translation->begin().layout()->lineAt(0);
@@ -193,32 +197,33 @@ TEST_F(Results, DetailShowsDataAsWrittenAndLeftJustified) {
 
 TEST_F(Results, TranslationAreaKeepsTheLineBreaks) {
     show_hits({2});
-    EXPECT_TRUE(app().translation_text->toPlainText().startsWith(u"baris satu\nbaris dua"_s));
+    EXPECT_TRUE(translation_text()->toPlainText().startsWith(u"baris satu\nbaris dua"_s));
 }
 
 TEST_F(Results, NoHitsEmptyTheTableAndSaySo) {
     show_hits({0, 1});
     show_hits({});
     EXPECT_EQ(row_count(), 0);
-    EXPECT_TRUE(app().tree->selectedItems().isEmpty());
-    EXPECT_EQ(app().detail_title->text(), u"Detail ayat"_s);
-    EXPECT_EQ(app().arabic_text->toPlainText(), QString());
-    EXPECT_EQ(app().translation_text->toPlainText(), u"Tidak ada hasil."_s);
+    EXPECT_TRUE(table()->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(detail_title()->text(), u"Detail ayat"_s);
+    EXPECT_EQ(arabic_text()->toPlainText(), QString());
+    EXPECT_EQ(translation_text()->toPlainText(), u"Tidak ada hasil."_s);
 }
 
 TEST_F(Results, LoadingAnotherFileLeavesTableAndDetail) {
     show_hits({0, 1, 2});
-    app().tree->setCurrentItem(app().tree->topLevelItem(2));
-    const QString title = app().detail_title->text();
-    const QString arabic = app().arabic_text->toPlainText();
+    select_row(2);
+    const QString title = detail_title()->text();
+    const QString arabic = arabic_text()->toPlainText();
     load("other_name.xml");
     EXPECT_EQ(row_count(), 3);
-    EXPECT_EQ(selected_identifier(), u"2"_s);
-    EXPECT_EQ(app().detail_title->text(), title);
-    EXPECT_EQ(app().arabic_text->toPlainText(), arabic);
+    EXPECT_EQ(selected_row(), 2);
+    EXPECT_EQ(detail_title()->text(), title);
+    EXPECT_EQ(arabic_text()->toPlainText(), arabic);
     // The old hits still lead to their own records.
-    app()._show_selected();
-    EXPECT_EQ(app().detail_title->text(), title);
+    mark_detail();
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, row_rect(2).center());
+    EXPECT_EQ(detail_title()->text(), title);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTreeWidget>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +21,7 @@ using Search = WindowTest;
 // The hits as "sura:aya arabic/indonesian", in their order.
 QStringList hit_list(const TavriloApp& app) {
     QStringList hits;
-    for (const SearchHit& hit : app.current_hits) {
+    for (const SearchHit& hit : table_of(app)->results().hits()) {
         hits << QString::number(hit.record->sura_index) % u':' %
                     QString::number(hit.record->aya_index) % u' ' %
                     QString::number(hit.arabic_count) % u'/' % QString::number(hit.indonesia_count);
@@ -32,25 +32,25 @@ QStringList hit_list(const TavriloApp& app) {
 TEST_F(Search, WithoutDataOnlyWarns) {
     for (const QString& query : {QString(), u"rahmat"_s}) {
         dialogs().shown.clear();
-        app().query_var = query;
+        query_entry()->setText(query);
         app().search();
         EXPECT_EQ(boxes(), QStringList{u"warning|Tavrilo ID|Data XML belum dimuat."_s});
     }
     EXPECT_EQ(row_count(), 0);
-    EXPECT_EQ(app().stats_var.value(), QString());
-    EXPECT_EQ(app().status_var.value(), u"Memuat data Al-Qur'an..."_s);
-    EXPECT_EQ(app().detail_title->text(), u"Detail ayat"_s);
+    EXPECT_EQ(statistics(), QString());
+    EXPECT_EQ(status(), u"Memuat data Al-Qur'an..."_s);
+    EXPECT_EQ(detail_title()->text(), u"Detail ayat"_s);
 }
 
 TEST_F(Search, BlankQueryAsksForOneThenFocusesTheEntry) {
     load("search.xml");
     search_for(u"rahmat"_s);
     const QStringList hits = hit_list(app());
-    const QString stats = app().stats_var.value();
-    app().tree->setFocus();
+    const QString stats = statistics();
+    table()->setFocus();
     bool focus_moved_before_closing = true;
     dialogs().while_open = [&](const ShownDialog&) {
-        focus_moved_before_closing = has_keyboard_focus(app().query_entry);
+        focus_moved_before_closing = has_keyboard_focus(query_entry());
     };
 
     search_for(u" \t "_s);
@@ -58,10 +58,10 @@ TEST_F(Search, BlankQueryAsksForOneThenFocusesTheEntry) {
     EXPECT_EQ(boxes(),
               QStringList{u"information|Tavrilo ID|Masukkan kata atau frasa yang akan dicari."_s});
     EXPECT_FALSE(focus_moved_before_closing);
-    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
-    EXPECT_EQ(app().query_entry->text(), u" \t "_s);
+    EXPECT_TRUE(has_keyboard_focus(query_entry()));
+    EXPECT_EQ(query_entry()->text(), u" \t "_s);
     EXPECT_EQ(hit_list(app()), hits);
-    EXPECT_EQ(app().stats_var.value(), stats);
+    EXPECT_EQ(statistics(), stats);
 }
 
 TEST_F(Search, PunctuationOnlyFindsNothingWithoutABox) {
@@ -70,10 +70,10 @@ TEST_F(Search, PunctuationOnlyFindsNothingWithoutABox) {
     search_for(u"?!"_s);
     EXPECT_TRUE(dialogs().shown.empty());
     EXPECT_EQ(row_count(), 0);
-    EXPECT_EQ(app().detail_title->text(), u"Detail ayat"_s);
-    EXPECT_EQ(app().translation_text->toPlainText(), u"Tidak ada hasil."_s);
-    EXPECT_EQ(app().stats_var.value(), u"Hasil \"?!\": 0 ayat cocok | 0 kemunculan Arab | 0 "
-                                       u"kemunculan Indonesia | total 0 kemunculan"_s);
+    EXPECT_EQ(detail_title()->text(), u"Detail ayat"_s);
+    EXPECT_EQ(translation_text()->toPlainText(), u"Tidak ada hasil."_s);
+    EXPECT_EQ(statistics(), u"Hasil \"?!\": 0 ayat cocok | 0 kemunculan Arab | 0 "
+                            u"kemunculan Indonesia | total 0 kemunculan"_s);
 }
 
 struct SettingsCase {
@@ -192,42 +192,51 @@ TEST_F(Search, SettingsChooseSidesModeMarksAndSura) {
     load("search.xml");
     for (const SettingsCase& test : SETTINGS_CASES) {
         SCOPED_TRACE(test.label);
-        app().field_var = test.field.toString();
-        app().match_var = test.mode.toString();
-        app().ignore_marks_var = test.ignore_marks;
-        app().sura_var = test.sura.toString();
+        choose(chooser("field_combo"), test.field.toString());
+        choose(chooser("mode_combo"), test.mode.toString());
+        mark_check()->setChecked(test.ignore_marks);
+        choose(chooser("sura_combo"), test.sura.toString());
         search_for(test.query.toString());
         EXPECT_TRUE(dialogs().shown.empty());
         EXPECT_EQ(hit_list(app()), test.hits);
         EXPECT_EQ(row_count(), test.hits.size());
         // The search leaves every setting as it was.
-        EXPECT_EQ(app().field_var.value(), test.field.toString());
-        EXPECT_EQ(app().sura_var.value(), test.sura.toString());
-        EXPECT_EQ(app().ignore_marks_var.value(), test.ignore_marks);
+        EXPECT_EQ(chooser("field_combo")->currentText(), test.field.toString());
+        EXPECT_EQ(chooser("sura_combo")->currentText(), test.sura.toString());
+        EXPECT_EQ(mark_check()->isChecked(), test.ignore_marks);
     }
 }
 
 TEST_F(Search, SuraFilterIsTheNumberTheChosenEntryCarries) {
     load("search.xml");
-    auto* sura = app().findChild<QComboBox*>(u"sura_combo"_s);
-    ASSERT_NE(sura, nullptr);
+    QComboBox* sura = sura_combo();
     ASSERT_GT(sura->count(), 1);
-    app().sura_var = u"Semua Surah"_s;
-    EXPECT_EQ(app()._sura_filter_index(), std::nullopt);
+    // "Semua Surah" carries no number: every sura is searched.
+    EXPECT_FALSE(sura->itemData(0).isValid());
+    search_for(u"rahmat"_s);
+    std::set<std::int64_t> suras;
+    for (const SearchHit& hit : shown_hits()) {
+        suras.insert(hit.record->sura_index);
+    }
+    EXPECT_GT(suras.size(), 1U);
     // Each entry's number, not its text, is the filter: "2. Al-Baqarah" is 2.
+    choose(chooser("mode_combo"), u"Mengandung teks"_s);
     for (int i = 1; i < sura->count(); ++i) {
-        app().sura_var = sura->itemText(i);
         const std::int64_t shown = sura->itemText(i).section(u'.', 0, 0).toLongLong();
-        EXPECT_EQ(app()._sura_filter_index(), shown) << sura->itemText(i).toStdString();
+        EXPECT_EQ(sura->itemData(i).value<std::int64_t>(), shown)
+            << sura->itemText(i).toStdString();
+        sura->setCurrentIndex(i);
+        search_for(u"a"_s);
+        for (const SearchHit& hit : shown_hits()) {
+            EXPECT_EQ(hit.record->sura_index, shown) << sura->itemText(i).toStdString();
+        }
     }
 }
 
 // The field and mode choosers carry the sides and the mode they name.
 TEST_F(Search, ChoosersCarryWhatTheirEntriesMean) {
-    auto* field = app().findChild<QComboBox*>(u"field_combo"_s);
-    auto* mode = app().findChild<QComboBox*>(u"mode_combo"_s);
-    ASSERT_NE(field, nullptr);
-    ASSERT_NE(mode, nullptr);
+    QComboBox* field = chooser("field_combo");
+    QComboBox* mode = chooser("mode_combo");
     const struct {
         QString text;
         bool arabic;
@@ -250,27 +259,27 @@ TEST_F(Search, ChoosersCarryWhatTheirEntriesMean) {
 
 TEST_F(Search, LinesReportTheNumbersAndTheSettings) {
     load("search.xml");
-    app().query_entry->setFocus();
+    query_entry()->setFocus();
     search_for(u"  RAHMAT  "_s);
-    EXPECT_EQ(app().stats_var.value(), u"Hasil \"RAHMAT\": 4 ayat cocok | 0 kemunculan Arab | 5 "
-                                       u"kemunculan Indonesia | total 5 kemunculan"_s);
-    EXPECT_EQ(child<QLabel>("stats_label")->text(), app().stats_var.value());
-    EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Semua | Mode: Kata/Frasa "
-                                        u"utuh | Surah: Semua Surah"_s);
-    EXPECT_EQ(app().query_entry->text(), u"  RAHMAT  "_s);
+    EXPECT_EQ(statistics(), u"Hasil \"RAHMAT\": 4 ayat cocok | 0 kemunculan Arab | 5 "
+                            u"kemunculan Indonesia | total 5 kemunculan"_s);
+    EXPECT_EQ(child<QLabel>("stats_label")->text(), statistics());
+    EXPECT_EQ(status(), u"Pencarian selesai | Bidang: Semua | Mode: Kata/Frasa "
+                        u"utuh | Surah: Semua Surah"_s);
+    EXPECT_EQ(query_entry()->text(), u"  RAHMAT  "_s);
     // A search that ends normally leaves the keyboard focus where it was.
-    EXPECT_TRUE(has_keyboard_focus(app().query_entry));
+    EXPECT_TRUE(has_keyboard_focus(query_entry()));
 
     const QStringList first = hit_list(app());
     search_for(u"  RAHMAT  "_s);
     EXPECT_EQ(hit_list(app()), first);
 
-    app().field_var = u"Indonesia"_s;
-    app().match_var = u"Mengandung teks"_s;
-    app().sura_var = u"2. Al-Baqarah"_s;
+    choose(chooser("field_combo"), u"Indonesia"_s);
+    choose(chooser("mode_combo"), u"Mengandung teks"_s);
+    choose(chooser("sura_combo"), u"2. Al-Baqarah"_s);
     search_for(u"rahmat"_s);
-    EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Indonesia | Mode: "
-                                        u"Mengandung teks | Surah: 2. Al-Baqarah"_s);
+    EXPECT_EQ(status(), u"Pencarian selesai | Bidang: Indonesia | Mode: "
+                        u"Mengandung teks | Surah: 2. Al-Baqarah"_s);
 }
 
 // The label sets an Arabic query apart from the counts around it, so that
@@ -279,7 +288,7 @@ TEST_F(Search, StatisticsLabelIsolatesTheQuery) {
     load("search.xml");
     const QString query = u"ٱلرَّحۡمَٰنِ"_s;
     search_for(query);
-    const QString exact = app().stats_var.value();
+    const QString exact = statistics();
     ASSERT_TRUE(exact.startsWith(u"Hasil \""_s % query % u"\": "_s));
     const QString shown =
         u"Hasil \""_s % QChar(0x2068) % query % QChar(0x2069) % exact.mid(7 + query.size());
@@ -302,15 +311,14 @@ TEST_F(Search, StatisticsLabelIsolatesTheQuery) {
 }
 
 TEST_F(Search, LargeSumsAreGrouped) {
-    app()._load_path(bundled_data());
-    app().match_var = u"Mengandung teks"_s;
+    app().load_xml(bundled_data());
+    choose(chooser("mode_combo"), u"Mengandung teks"_s);
     search_for(u"Allah"_s);
     static const QRegularExpression grouped_line(
         uR"(^Hasil "Allah": (\d{1,3}(,\d{3})+) ayat cocok \| 0 kemunculan Arab \| (\d{1,3}(,\d{3})+) kemunculan Indonesia \| total \3 kemunculan$)"_s);
-    EXPECT_TRUE(grouped_line.match(app().stats_var.value()).hasMatch())
-        << app().stats_var.value().toStdString();
-    EXPECT_EQ(app().status_var.value(), u"Pencarian selesai | Bidang: Semua | Mode: Mengandung "
-                                        u"teks | Surah: Semua Surah"_s);
+    EXPECT_TRUE(grouped_line.match(statistics()).hasMatch()) << statistics().toStdString();
+    EXPECT_EQ(status(), u"Pencarian selesai | Bidang: Semua | Mode: Mengandung "
+                        u"teks | Surah: Semua Surah"_s);
 }
 
 TEST_F(Search, SearchAfterAnotherLoadUsesTheNewData) {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -39,33 +38,28 @@ TEST(Startup, WindowOpensWithDefaultsAndArmsTheLoad) {
     EXPECT_EQ(app.size(), QSize(1280, 820));
     EXPECT_EQ(app.minimumSize(), QSize(980, 650));
 
-    ASSERT_NE(app.records, nullptr);
-    EXPECT_TRUE(app.records->empty());
-    EXPECT_TRUE(app.current_hits.empty());
-    EXPECT_EQ(app.query_var.value(), QString());
-    EXPECT_EQ(app.field_var.value(), u"Semua"_s);
-    EXPECT_EQ(app.match_var.value(), u"Kata/Frasa utuh"_s);
-    EXPECT_TRUE(app.ignore_marks_var.value());
-    EXPECT_EQ(app.sura_var.value(), u"Semua Surah"_s);
-    EXPECT_EQ(app.status_var.value(), STARTING_STATUS);
-    EXPECT_EQ(app.stats_var.value(), QString());
+    ASSERT_NE(app.loaded_records(), nullptr);
+    EXPECT_TRUE(app.loaded_records()->empty());
+    EXPECT_TRUE(table_of(app)->results().hits().empty());
+    EXPECT_EQ(status_of(app), STARTING_STATUS);
+    EXPECT_EQ(statistics_of(app), QString());
 
-    // The widgets show the same values from the start.
-    EXPECT_EQ(app.query_entry->text(), QString());
+    // The widgets show the start values.
+    EXPECT_EQ(query_entry_of(app)->text(), QString());
     EXPECT_EQ(app.findChild<QComboBox*>(u"field_combo"_s)->currentText(), u"Semua"_s);
     EXPECT_EQ(entries_of(app.findChild<QComboBox*>(u"field_combo"_s)),
               (QStringList{u"Semua"_s, u"Arab"_s, u"Indonesia"_s}));
     EXPECT_EQ(app.findChild<QComboBox*>(u"mode_combo"_s)->currentText(), u"Kata/Frasa utuh"_s);
     EXPECT_EQ(entries_of(app.findChild<QComboBox*>(u"mode_combo"_s)),
               (QStringList{u"Kata/Frasa utuh"_s, u"Mengandung teks"_s}));
-    EXPECT_TRUE(app.mark_check->isChecked());
-    EXPECT_EQ(entries_of(app.sura_combo), QStringList{u"Semua Surah"_s});
+    EXPECT_TRUE(named_child<QCheckBox>(app, "mark_check")->isChecked());
+    EXPECT_EQ(entries_of(chooser_of(app, "sura_combo")), QStringList{u"Semua Surah"_s});
     EXPECT_EQ(app.findChild<QLabel*>(u"status_label"_s)->text(), STARTING_STATUS);
     EXPECT_EQ(app.findChild<QLabel*>(u"stats_label"_s)->text(), QString());
-    EXPECT_EQ(app.tree->topLevelItemCount(), 0);
-    EXPECT_EQ(app.detail_title->text(), u"Detail ayat"_s);
-    EXPECT_EQ(app.arabic_text->toPlainText(), QString());
-    EXPECT_EQ(app.translation_text->toPlainText(), QString());
+    EXPECT_EQ(table_of(app)->model()->rowCount(), 0);
+    EXPECT_EQ(named_child<QLabel>(app, "detail_title")->text(), u"Detail ayat"_s);
+    EXPECT_EQ(named_child<TextArea>(app, "arabic_text")->toPlainText(), QString());
+    EXPECT_EQ(named_child<TextArea>(app, "translation_text")->toPlainText(), QString());
 
     // The constructor reads nothing; the load waits 80 ms on the event loop.
     auto* timer = app.findChild<QTimer*>(u"autoload_timer"_s);
@@ -85,7 +79,7 @@ TEST(Startup, MissingDataFileGivesStatusThenWarning) {
     ScriptedWindow scripted;
     QString status_while_warning;
     scripted.dialogs->while_open = [&](const ShownDialog&) {
-        status_while_warning = scripted.window->status_var.value();
+        status_while_warning = status_of(*scripted.window);
     };
     scripted.run_autoload();
 
@@ -96,10 +90,11 @@ TEST(Startup, MissingDataFileGivesStatusThenWarning) {
     EXPECT_EQ(box.text, u"quran-uthmani-id.xml tidak ditemukan.\nSilakan pilih file XML melalui "
                         u"menu File > Buka XML..."_s);
     EXPECT_EQ(status_while_warning, NOT_FOUND_STATUS);
-    EXPECT_EQ(scripted.window->status_var.value(), NOT_FOUND_STATUS);
-    EXPECT_EQ(scripted.window->stats_var.value(), QString());
-    EXPECT_TRUE(scripted.window->records->empty());
-    EXPECT_EQ(entries_of(scripted.window->sura_combo), QStringList{u"Semua Surah"_s});
+    EXPECT_EQ(status_of(*scripted.window), NOT_FOUND_STATUS);
+    EXPECT_EQ(statistics_of(*scripted.window), QString());
+    EXPECT_TRUE(scripted.window->loaded_records()->empty());
+    EXPECT_EQ(entries_of(chooser_of(*scripted.window, "sura_combo")),
+              QStringList{u"Semua Surah"_s});
 }
 
 TEST(Startup, DataFileInWorkingDirectoryIsLoaded) {
@@ -113,12 +108,12 @@ TEST(Startup, DataFileInWorkingDirectoryIsLoaded) {
     scripted.run_autoload();
 
     EXPECT_TRUE(scripted.dialogs->shown.empty());
-    EXPECT_EQ(scripted.window->records->size(), 7U);
-    EXPECT_EQ(scripted.window->status_var.value(),
+    EXPECT_EQ(scripted.window->loaded_records()->size(), 7U);
+    EXPECT_EQ(status_of(*scripted.window),
               u"Data aktif: quran-uthmani-id.xml | 7 ayat | 5 terjemahan Indonesia"_s);
-    EXPECT_EQ(scripted.window->stats_var.value(),
+    EXPECT_EQ(statistics_of(*scripted.window),
               u"Siap mencari pada 7 ayat. Masukkan kata atau frasa."_s);
-    EXPECT_TRUE(has_keyboard_focus(scripted.window->query_entry));
+    EXPECT_TRUE(has_keyboard_focus(query_entry_of(*scripted.window)));
 }
 
 TEST(Startup, FailedStartupLoadKeepsTheStartingLines) {
@@ -134,9 +129,9 @@ TEST(Startup, FailedStartupLoadKeepsTheStartingLines) {
     EXPECT_EQ(scripted.dialogs->shown.front().kind, DialogKind::error);
     EXPECT_EQ(scripted.dialogs->shown.front().text,
               u"Gagal membaca XML:\nquran-uthmani-id.xml: Root XML harus <quran>."_s);
-    EXPECT_EQ(scripted.window->status_var.value(), STARTING_STATUS);
-    EXPECT_EQ(scripted.window->stats_var.value(), QString());
-    EXPECT_TRUE(scripted.window->records->empty());
+    EXPECT_EQ(status_of(*scripted.window), STARTING_STATUS);
+    EXPECT_EQ(statistics_of(*scripted.window), QString());
+    EXPECT_TRUE(scripted.window->loaded_records()->empty());
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -47,14 +46,14 @@ TEST_F(SuggestionLineTest, FilledAfterEverySearchInOneHeight) {
     search_for(u"rahmat"_s);
     QCoreApplication::processEvents();
     const int panel_height = child<QWidget>("stats_panel")->height();
-    const int table_top = app().tree->mapTo(&app(), QPoint()).y();
+    const int table_top = table()->mapTo(&app(), QPoint()).y();
     search_for(u"الصلاة"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(line_text(), u"Mungkin maksud Anda: "_s % FSI % u"ٱلصَّلَوٰةَ" % PDI % u" (3 ayat)");
     EXPECT_EQ(link(0)->accessibleName(), u"Cari ٱلصَّلَوٰةَ, 3 ayat"_s);
     // The panel keeps its height, so the table does not move.
     EXPECT_EQ(child<QWidget>("stats_panel")->height(), panel_height);
-    EXPECT_EQ(app().tree->mapTo(&app(), QPoint()).y(), table_top);
+    EXPECT_EQ(table()->mapTo(&app(), QPoint()).y(), table_top);
 
     // A search that finds what it looks for has nothing to suggest.
     search_for(u"rahmat"_s);
@@ -69,9 +68,9 @@ TEST_F(SuggestionLineTest, ASpellingLinkSearchesForIt) {
     search_for(u"يا أيها الذين آمنوا"_s);
     ASSERT_TRUE(link(0)->isVisible());
     QTest::mouseClick(link(0), Qt::LeftButton);
-    EXPECT_EQ(app().query_var.value(), u"يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ"_s);
+    EXPECT_EQ(query_entry()->text(), u"يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ"_s);
     EXPECT_EQ(row_count(), 1);
-    EXPECT_TRUE(app().stats_var.value().startsWith(u"Hasil \"يَٰٓأَيُّهَا"_s));
+    EXPECT_TRUE(statistics().startsWith(u"Hasil \"يَٰٓأَيُّهَا"_s));
     // Spelled as the text has it now: the line has nothing more to say.
     EXPECT_EQ(line_text(), QString());
 }
@@ -81,11 +80,11 @@ TEST_F(SuggestionLineTest, TabReachesTheLinksAndReturnOrSpaceActivates) {
         SCOPED_TRACE(key);
         search_for(u"sholat"_s);
         ASSERT_TRUE(link(0)->isVisible());
-        app().sura_combo->setFocus();
+        sura_combo()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_TRUE(has_keyboard_focus(link(0)));
         QTest::keyClick(link(0), key);
-        EXPECT_EQ(app().query_var.value(), u"salat"_s);
+        EXPECT_EQ(query_entry()->text(), u"salat"_s);
         EXPECT_EQ(row_count(), 3);
         EXPECT_EQ(dialogs().shown.size(), 0U);
     }
@@ -98,15 +97,15 @@ TEST_F(SuggestionLineTest, AReferenceShowsItsVerseAlone) {
     link(0)->setFocus();
     QTest::keyClick(link(0), Qt::Key_Return);
 
-    ASSERT_EQ(app().current_hits.size(), 1U);
-    EXPECT_EQ(app().current_hits.front().record->aya_index, 2);
+    ASSERT_EQ(shown_hits().size(), 1U);
+    EXPECT_EQ(shown_hits().front().record->aya_index, 2);
     EXPECT_EQ(row_count(), 1);
     EXPECT_EQ(row_cells(0), (QStringList{u"1"_s, u"2. Al-Baqarah"_s, u"2"_s, u"0"_s, u"0"_s,
                                          u"Fir'aun dan rahmat"_s}));
-    EXPECT_EQ(app().detail_title->text(),
+    EXPECT_EQ(detail_title()->text(),
               u"QS Al-Baqarah (2):2  |  Hit Arab: 0  |  Hit Indonesia: 0"_s);
-    EXPECT_EQ(app().stats_var.value(), u"Menampilkan QS Al-Baqarah (2):2 dari rujukan ayat."_s);
-    EXPECT_EQ(app().status_var.value(), u"Rujukan ayat | QS Al-Baqarah (2):2 ditampilkan"_s);
+    EXPECT_EQ(statistics(), u"Menampilkan QS Al-Baqarah (2):2 dari rujukan ayat."_s);
+    EXPECT_EQ(status(), u"Rujukan ayat | QS Al-Baqarah (2):2 ditampilkan"_s);
 
     app().copy_detail();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
@@ -117,16 +116,16 @@ TEST_F(SuggestionLineTest, AReferenceShowsItsVerseAlone) {
 // even where the search before found the verse.
 TEST_F(SuggestionLineTest, AVerseShownByReferenceMarksNothing) {
     search_for(u"rahmat"_s);
-    ASSERT_FALSE(app().translation_text->extraSelections().isEmpty());
-    const RecordList& records = *app().records;
-    const auto verse = std::find_if(records.begin(), records.end(), [](const AyaRecord& r) {
-        return r.sura_index == 2 && r.aya_index == 2;
-    });
-    ASSERT_NE(verse, records.end());
-    app()._show_verse(static_cast<std::size_t>(verse - records.begin()));
-    EXPECT_EQ(app().current_hits.front().total_count(), 0U);
-    EXPECT_TRUE(app().arabic_text->extraSelections().isEmpty());
-    EXPECT_TRUE(app().translation_text->extraSelections().isEmpty());
+    ASSERT_FALSE(translation_text()->extraSelections().isEmpty());
+    search_for(u"QS. Al-Baqarah: 2"_s);
+    ASSERT_EQ(line_text(), u"Mungkin maksud Anda: QS Al-Baqarah (2):2"_s);
+    app().activate_suggestion(0);
+    ASSERT_EQ(shown_hits().size(), 1U);
+    EXPECT_EQ(shown_hits().front().total_count(), 0U);
+    // Neither the reference nor an earlier query is the search of the row.
+    EXPECT_TRUE(table()->results().query().raw_text().empty());
+    EXPECT_TRUE(arabic_text()->extraSelections().isEmpty());
+    EXPECT_TRUE(translation_text()->extraSelections().isEmpty());
 }
 
 TEST_F(SuggestionLineTest, ResetAndALoadEmptyIt) {
@@ -134,7 +133,9 @@ TEST_F(SuggestionLineTest, ResetAndALoadEmptyIt) {
     ASSERT_NE(line_text(), QString());
     app().reset_search();
     EXPECT_EQ(line_text(), QString());
-    EXPECT_TRUE(app().current_suggestions.empty());
+    // Nothing is left to activate.
+    app().activate_suggestion(0);
+    EXPECT_EQ(row_count(), 0);
 
     search_for(u"2:1"_s);
     ASSERT_NE(line_text(), QString());

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +20,7 @@ namespace {
 
 using Table = WindowTest;
 
-QList<int> widths(const QTreeWidget* tree) {
+QList<int> widths(const QTreeView* tree) {
     QList<int> result;
     for (int i = 0; i < tree->header()->count(); ++i) {
         result << tree->header()->sectionSize(i);
@@ -38,11 +37,11 @@ int total(const QList<int>& values) {
 }
 
 TEST_F(Table, HasSixColumnsWithHeadingsAndNoHierarchy) {
-    QTreeWidget* tree = app().tree;
-    ASSERT_EQ(tree->columnCount(), 6);
+    ResultsTable* tree = table();
+    ASSERT_EQ(tree->model()->columnCount(), 6);
     QStringList headings;
     for (int i = 0; i < 6; ++i) {
-        headings << tree->headerItem()->text(i);
+        headings << tree->model()->headerData(i, Qt::Horizontal).toString();
     }
     EXPECT_EQ(headings, (QStringList{u"No."_s, u"Surah"_s, u"Ayat"_s, u"Hit Arab"_s, u"Hit ID"_s,
                                      u"Terjemahan Indonesia (ringkas)"_s}));
@@ -59,7 +58,7 @@ TEST_F(Table, HasSixColumnsWithHeadingsAndNoHierarchy) {
 }
 
 TEST_F(Table, StretchingColumnsFillTheWidth) {
-    QTreeWidget* tree = app().tree;
+    ResultsTable* tree = table();
     const QList<int> start = widths(tree);
     // The fixed columns keep their widths; sura and translation take up
     // the rest of the viewport between them.
@@ -89,7 +88,7 @@ TEST_F(Table, StretchingColumnsFillTheWidth) {
 // column still gives way: growing back must not leave the width that the
 // sura column kept to it alone.
 TEST_F(Table, StretchingColumnsReturnToTheirSharesWhenTheWindowSizeReturns) {
-    QTreeWidget* tree = app().tree;
+    ResultsTable* tree = table();
     const QList<int> start = widths(tree);
     for (const QSize& size : {QSize(1900, 820), app().minimumSize(), QSize(1280, 820),
                               app().minimumSize(), QSize(1600, 900), QSize(1280, 820)}) {
@@ -105,22 +104,22 @@ TEST_F(Table, StretchingColumnsReturnToTheirSharesWhenTheWindowSizeReturns) {
 }
 
 TEST_F(Table, DraggedEdgeIsTakenUpByTheStretchingColumnsToItsRight) {
-    QHeaderView* header = app().tree->header();
-    const QList<int> start = widths(app().tree);
+    QHeaderView* header = table()->header();
+    const QList<int> start = widths(table());
 
     header->resizeSection(0, 105); // the user widens "No." by 50
-    QList<int> now = widths(app().tree);
+    QList<int> now = widths(table());
     EXPECT_EQ(now[0], 105);
     EXPECT_EQ(now[1], start[1] - 25);
     EXPECT_EQ(now[5], start[5] - 25);
     EXPECT_EQ(total(now), total(start));
 
     header->resizeSection(1, now[1] + 40); // wider sura: only translation is right of it
-    EXPECT_EQ(widths(app().tree)[5], now[5] - 40);
+    EXPECT_EQ(widths(table())[5], now[5] - 40);
 }
 
 TEST_F(Table, NoColumnGoesBelowItsMinimumWidth) {
-    QHeaderView* header = app().tree->header();
+    QHeaderView* header = table()->header();
     constexpr int MINIMUM[] = {45, 140, 50, 70, 70, 300};
     for (int i = 0; i < 6; ++i) {
         header->resizeSection(i, 10);
@@ -136,17 +135,17 @@ TEST_F(Table, NoColumnGoesBelowItsMinimumWidth) {
 TEST_F(Table, ClickingAHeadingNeitherSortsNorSelects) {
     load("search.xml");
     search_for(u"rahmat"_s);
-    ASSERT_EQ(selected_identifier(), u"0"_s);
+    ASSERT_EQ(selected_row(), 0);
     const QString first_sura = row_cells(0)[1];
-    QHeaderView* header = app().tree->header();
+    QHeaderView* header = table()->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
     EXPECT_EQ(row_cells(0)[1], first_sura);
-    EXPECT_EQ(selected_identifier(), u"0"_s);
+    EXPECT_EQ(selected_row(), 0);
 }
 
 TEST_F(Table, TextAreasAreReadOnlyWrappingAndPadded) {
-    for (TextArea* area : {app().arabic_text, app().translation_text}) {
+    for (TextArea* area : {arabic_text(), translation_text()}) {
         EXPECT_TRUE(area->isReadOnly());
         EXPECT_EQ(area->lineWrapMode(), QTextEdit::WidgetWidth);
         EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -167,7 +166,7 @@ int laid_out_line_height(TextArea* area, const QString& word, int lines) {
     for (int i = 0; i <= lines; ++i) {
         text << word;
     }
-    TavriloApp::_set_text(area, text.join(u'\n'));
+    area->show_text(text.join(u'\n'));
     return qRound(area->document()->size().height()) / (lines + 1);
 }
 
@@ -178,8 +177,8 @@ TEST_F(Table, TextAreaHeightsCountLinesOfTheirOwnFont) {
         area->resize(area->width(), area->sizeHint().height());
         return area->viewport()->height();
     };
-    TextArea* arabic = app().arabic_text;
-    TextArea* translation = app().translation_text;
+    TextArea* arabic = arabic_text();
+    TextArea* translation = translation_text();
     EXPECT_EQ(natural_text_height(arabic), 4 * laid_out_line_height(arabic, u"ٱلرَّحۡمَٰنِ"_s, 4));
     EXPECT_EQ(natural_text_height(translation),
               5 * laid_out_line_height(translation, u"rahmat"_s, 5));
@@ -194,13 +193,13 @@ TEST_F(Table, TextAreaHeightsCountLinesOfTheirOwnFont) {
 }
 
 TEST_F(Table, TypingIntoATextAreaChangesNothing) {
-    TavriloApp::_set_text(app().translation_text, u"isi tetap"_s);
-    app().translation_text->setFocus();
-    QTest::keyClicks(app().translation_text, u"abc"_s);
-    QTest::keyClick(app().translation_text, Qt::Key_Backspace);
-    QTest::keyClick(app().translation_text, Qt::Key_Delete);
-    EXPECT_EQ(app().translation_text->toPlainText(), u"isi tetap"_s);
-    EXPECT_TRUE(app().translation_text->isReadOnly());
+    translation_text()->show_text(u"isi tetap"_s);
+    translation_text()->setFocus();
+    QTest::keyClicks(translation_text(), u"abc"_s);
+    QTest::keyClick(translation_text(), Qt::Key_Backspace);
+    QTest::keyClick(translation_text(), Qt::Key_Delete);
+    EXPECT_EQ(translation_text()->toPlainText(), u"isi tetap"_s);
+    EXPECT_TRUE(translation_text()->isReadOnly());
 }
 
 Qt::Alignment alignment_of_block(const QTextEdit* area, int block) {
@@ -208,17 +207,17 @@ Qt::Alignment alignment_of_block(const QTextEdit* area, int block) {
 }
 
 TEST_F(Table, RtlTagRightJustifiesTheWholeTextAndEndsWithIt) {
-    TavriloApp::_set_text(app().arabic_text, u"بِسۡمِ\nٱلرَّحۡمَٰنِ"_s, u"rtl"_s);
-    ASSERT_EQ(app().arabic_text->document()->blockCount(), 2);
+    arabic_text()->show_text(u"بِسۡمِ\nٱلرَّحۡمَٰنِ"_s, u"rtl"_s);
+    ASSERT_EQ(arabic_text()->document()->blockCount(), 2);
     for (int block = 0; block < 2; ++block) {
-        EXPECT_EQ(alignment_of_block(app().arabic_text, block), Qt::AlignRight | Qt::AlignAbsolute);
+        EXPECT_EQ(alignment_of_block(arabic_text(), block), Qt::AlignRight | Qt::AlignAbsolute);
     }
-    EXPECT_TRUE(app().arabic_text->isReadOnly());
+    EXPECT_TRUE(arabic_text()->isReadOnly());
 
     // Text written without the tag is not right-justified.
-    TavriloApp::_set_text(app().arabic_text, u"latin"_s);
-    EXPECT_FALSE(alignment_of_block(app().arabic_text, 0) & Qt::AlignRight);
-    EXPECT_EQ(app().arabic_text->toPlainText(), u"latin"_s);
+    arabic_text()->show_text(u"latin"_s);
+    EXPECT_FALSE(alignment_of_block(arabic_text(), 0) & Qt::AlignRight);
+    EXPECT_EQ(arabic_text()->toPlainText(), u"latin"_s);
 }
 
 } // namespace

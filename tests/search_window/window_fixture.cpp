@@ -1,12 +1,13 @@
 #include "window_fixture.h"
 
+#include "search_window/results_model.h"
 #include "search_window/text_area.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -78,31 +79,35 @@ void WindowTest::SetUp() {
 
 void WindowTest::load(const char* fixture_name) {
     const std::size_t before = dialogs().shown.size();
-    app()._load_path(fixture(fixture_name));
+    app().load_xml(fixture(fixture_name));
     ASSERT_EQ(dialogs().shown.size(), before) << "loading " << fixture_name << " failed";
 }
 
 void WindowTest::search_for(const QString& query) {
-    app().query_var = query;
+    query_entry()->setText(query);
     app().search();
 }
 
 int WindowTest::row_count() const {
-    return app().tree->topLevelItemCount();
+    return table()->model()->rowCount();
 }
 
 QStringList WindowTest::row_cells(int row) const {
     QStringList cells;
-    const QTreeWidgetItem* item = app().tree->topLevelItem(row);
-    for (int column = 0; column < app().tree->columnCount(); ++column) {
-        cells << item->text(column);
+    const QAbstractItemModel* rows = table()->model();
+    for (int column = 0; column < rows->columnCount(); ++column) {
+        cells << rows->index(row, column).data().toString();
     }
     return cells;
 }
 
-QString WindowTest::selected_identifier() const {
-    const QList<QTreeWidgetItem*> selected = app().tree->selectedItems();
-    return selected.size() == 1 ? selected.front()->data(0, Qt::UserRole).toString() : QString();
+int WindowTest::selected_row() const {
+    const QModelIndexList selected = table()->selectionModel()->selectedRows();
+    return selected.size() == 1 ? selected.front().row() : -1;
+}
+
+void WindowTest::show_hits(HitList hits, SearchQuery query) {
+    table()->show_hits(std::move(hits), std::move(query));
 }
 
 QStringList WindowTest::boxes() const {
@@ -111,6 +116,30 @@ QStringList WindowTest::boxes() const {
         texts << kind_name(shown.kind) % u'|' % shown.title % u'|' % shown.text;
     }
     return texts;
+}
+
+void choose(QComboBox* chooser, const QString& entry) {
+    const int found = chooser->findText(entry);
+    ASSERT_GE(found, 0) << entry.toStdString();
+    chooser->setCurrentIndex(found);
+}
+
+QString statistics_of(const QWidget& window) {
+    return named_child<QPushButton>(window, "search_button")->accessibleDescription();
+}
+
+QString status_of(const QWidget& window) {
+    return named_child<QLabel>(window, "status_label")->text();
+}
+
+QRect row_rect_of(const ResultsTable* table, int row) {
+    const QAbstractItemModel* rows = table->model();
+    return table->visualRect(rows->index(row, 0)) |
+           table->visualRect(rows->index(row, rows->columnCount() - 1));
+}
+
+void select_row_of(ResultsTable* table, int row) {
+    table->setCurrentIndex(table->model()->index(row, 0));
 }
 
 QStringList entries_of(const QComboBox* chooser) {

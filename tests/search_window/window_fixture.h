@@ -1,9 +1,17 @@
 #pragma once
 
 #include "scripted_dialogs.h"
+#include "search/search_query.h"
+#include "search_window/results_model.h"
+#include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
+#include "search_window/text_area.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -62,6 +70,37 @@ private:
     QString previous;
 };
 
+// The child of `window` with this object name, of this kind; null and a
+// failure when there is none.
+template <typename Widget>
+[[nodiscard]] Widget* named_child(const QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+// The window's widgets, found by their object names.
+[[nodiscard]] inline ResultsTable* table_of(const QWidget& window) {
+    return named_child<ResultsTable>(window, "tree");
+}
+[[nodiscard]] inline QLineEdit* query_entry_of(const QWidget& window) {
+    return named_child<QLineEdit>(window, "query_entry");
+}
+[[nodiscard]] inline QComboBox* chooser_of(const QWidget& window, const char* name) {
+    return named_child<QComboBox>(window, name);
+}
+// Picks the entry with this text; a failure when the chooser has none.
+void choose(QComboBox* chooser, const QString& entry);
+// The statistics line as the window keeps it: the description of the
+// search button, where screen readers hear it. Its label shows it with the
+// query set apart for bidirectional display.
+[[nodiscard]] QString statistics_of(const QWidget& window);
+[[nodiscard]] QString status_of(const QWidget& window);
+// The rectangle of the whole row on the table's viewport.
+[[nodiscard]] QRect row_rect_of(const ResultsTable* table, int row);
+// Selects the row and makes it current, as a click does.
+void select_row_of(ResultsTable* table, int row);
+
 // A shown, active window with its start-up load stopped.
 class WindowTest : public ::testing::Test {
 protected:
@@ -71,13 +110,28 @@ protected:
     void search_for(const QString& query);
     [[nodiscard]] int row_count() const;
     [[nodiscard]] QStringList row_cells(int row) const;
-    [[nodiscard]] QString selected_identifier() const;
+    // The selected row, -1 for none.
+    [[nodiscard]] int selected_row() const;
+    // Shows these hits in the table as a search would.
+    void show_hits(HitList hits, SearchQuery query = {});
+    [[nodiscard]] const HitList& shown_hits() const { return table()->results().hits(); }
+
+    [[nodiscard]] ResultsTable* table() const { return table_of(app()); }
+    [[nodiscard]] QLineEdit* query_entry() const { return query_entry_of(app()); }
+    [[nodiscard]] QCheckBox* mark_check() const { return child<QCheckBox>("mark_check"); }
+    [[nodiscard]] QComboBox* chooser(const char* name) const { return chooser_of(app(), name); }
+    [[nodiscard]] QComboBox* sura_combo() const { return chooser("sura_combo"); }
+    [[nodiscard]] QLabel* detail_title() const { return child<QLabel>("detail_title"); }
+    [[nodiscard]] TextArea* arabic_text() const { return child<TextArea>("arabic_text"); }
+    [[nodiscard]] TextArea* translation_text() const { return child<TextArea>("translation_text"); }
+    [[nodiscard]] QString statistics() const { return statistics_of(app()); }
+    [[nodiscard]] QString status() const { return status_of(app()); }
+    [[nodiscard]] QRect row_rect(int row) const { return row_rect_of(table(), row); }
+    void select_row(int row) const { select_row_of(table(), row); }
     [[nodiscard]] QStringList boxes() const; // "kind|title|text" of every box shown
 
     template <typename Widget> [[nodiscard]] Widget* child(const char* name) const {
-        auto* widget = app().findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return named_child<Widget>(app(), name);
     }
 
     [[nodiscard]] TavriloApp& app() const { return *scripted.window; }

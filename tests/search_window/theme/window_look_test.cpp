@@ -1,3 +1,4 @@
+#include "search_window/results_table.h"
 #include "search_window/tavrilo_app.h"
 #include "search_window/theme/theme_selection.h"
 
@@ -15,7 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -27,6 +28,13 @@ using namespace Qt::StringLiterals;
 
 namespace tavrilo {
 namespace {
+
+// The rectangle of the whole row on the table's viewport.
+QRect row_rect(const QTreeView* table, int row) {
+    const QAbstractItemModel* rows = table->model();
+    return table->visualRect(rows->index(row, 0)) |
+           table->visualRect(rows->index(row, rows->columnCount() - 1));
+}
 
 std::string hex(const QColor& colour) {
     return colour.name().toStdString();
@@ -69,11 +77,13 @@ protected:
         return widget;
     }
 
+    [[nodiscard]] ResultsTable* table() const { return child<ResultsTable>("tree"); }
+
+    // Rows "i | 2. Al-Baqarah | 64 | 0 | 1 | Kemudian".
     void add_rows(int count) const {
-        for (int i = 0; i < count; ++i) {
-            new QTreeWidgetItem(window->tree, {QString::number(i + 1), u"2. Al-Baqarah"_s, u"64"_s,
-                                               u"0"_s, u"1"_s, u"Kemudian"_s});
-        }
+        const auto verse =
+            std::make_shared<const AyaRecord>(AyaRecord{2, "Al-Baqarah", 64, "", "Kemudian", ""});
+        table()->show_hits(HitList(static_cast<std::size_t>(count), SearchHit{verse, 0, 1}), {});
     }
 
     // The colours, fonts and row height that every Qt style must show.
@@ -147,23 +157,23 @@ void WindowLook::expect_look() const {
         }
     }
     // The headings' font is the header's own.
-    const QFontInfo heading(window->tree->header()->font());
+    const QFontInfo heading(table()->header()->font());
     EXPECT_TRUE(heading.bold());
     EXPECT_EQ(heading.pointSize(), 10);
 
     add_rows(3);
-    window->tree->setCurrentItem(window->tree->topLevelItem(0));
-    window->query_entry->setFocus();
-    ASSERT_FALSE(window->tree->hasFocus());
-    QWidget* rows = window->tree->viewport();
+    table()->setCurrentIndex(table()->model()->index(0, 0));
+    child<QLineEdit>("query_entry")->setFocus();
+    ASSERT_FALSE(table()->hasFocus());
+    QWidget* rows = table()->viewport();
     for (int i = 0; i < 3; ++i) {
-        const QRect row = window->tree->visualItemRect(window->tree->topLevelItem(i));
+        const QRect row = row_rect(table(), i);
         EXPECT_EQ(row.height(), 30) << "row " << i;
         // Left of the centred number, where no text is drawn.
         EXPECT_EQ(hex(painted(rows, {3, row.center().y()})), i == 0 ? "#2b6ca3" : "#ffffff");
     }
     EXPECT_EQ(hex(painted(rows, {3, 3 * 30 + 20})), "#ffffff") << "the area below the rows";
-    EXPECT_EQ(hex(painted(window->tree->header()->viewport(), {3, 3})), "#174f83");
+    EXPECT_EQ(hex(painted(table()->header()->viewport(), {3, 3})), "#174f83");
 }
 
 TEST_F(WindowLook, ThemedWidgetsNameTheirStyles) {
@@ -215,9 +225,9 @@ TEST_F(WindowLook, TheLookHoldsWhenFusionCannotBeMade) {
 
 TEST_F(WindowLook, SelectedRowIsBlueWithAndWithoutFocus) {
     add_rows(2);
-    QTreeWidget* tree = window->tree;
-    tree->setCurrentItem(tree->topLevelItem(1));
-    const QRect row = tree->visualItemRect(tree->topLevelItem(1));
+    ResultsTable* tree = table();
+    tree->setCurrentIndex(tree->model()->index(1, 0));
+    const QRect row = row_rect(tree, 1);
     const auto near = [](const QColor& colour, const QColor& expected) {
         return std::abs(colour.red() - expected.red()) <= 8 &&
                std::abs(colour.green() - expected.green()) <= 8 &&
@@ -234,7 +244,7 @@ TEST_F(WindowLook, SelectedRowIsBlueWithAndWithoutFocus) {
         return count;
     };
 
-    window->query_entry->setFocus();
+    child<QLineEdit>("query_entry")->setFocus();
     QImage picture = tree->viewport()->grab().toImage();
     EXPECT_EQ(hex(picture.pixelColor(3, row.center().y())), "#2b6ca3");
     EXPECT_GT(pixels_of(picture.copy(row), Qt::white), 0) << "white text";
@@ -282,7 +292,7 @@ TEST_F(WindowLook, CheckBoxTextTurnsGoldUnderThePointer) {
 // starts 8 px in, with no indent of Qt's own on top.
 TEST_F(WindowLook, StatisticsTextStartsAtItsPadding) {
     auto* stats = child<QLabel>("stats_label");
-    window->stats_var = u"Hasil"_s;
+    stats->setText(u"Hasil"_s);
     QCoreApplication::processEvents();
     const QImage image = stats->grab().toImage();
     int first_text_column = -1;
