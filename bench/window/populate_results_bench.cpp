@@ -1,10 +1,10 @@
 // How long the results table takes to refill when every verse of the
 // bundled data is a hit, the largest refill a search can cause.
 
-#include "search_window/results_table.h"
-#include "search_window/tavrilo_app.h"
+#include "search_window/app/tavrilo_app.h"
+#include "search_window/dialogs/user_dialogs.h"
 #include "search_window/theme/application_setup.h"
-#include "search_window/user_dialogs.h"
+#include "search_window/widgets/results_table.h"
 
 #include <QApplication>
 #include <QTimer>

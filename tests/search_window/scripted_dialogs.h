@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_window/user_dialogs.h"
+#include "search_window/dialogs/user_dialogs.h"
 
 #include <QString>
 #include <deque>

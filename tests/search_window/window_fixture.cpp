@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "search_window/results_model.h"
-#include "search_window/text_area.h"
+#include "search_window/widgets/results_model.h"
+#include "search_window/widgets/text_area.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 #include "scripted_dialogs.h"
 #include "search/search_query.h"
-#include "search_window/results_model.h"
-#include "search_window/results_table.h"
-#include "search_window/tavrilo_app.h"
-#include "search_window/text_area.h"
+#include "search_window/app/tavrilo_app.h"
+#include "search_window/widgets/results_model.h"
+#include "search_window/widgets/results_table.h"
+#include "search_window/widgets/text_area.h"
 
 #include <QCheckBox>
 #include <QComboBox>

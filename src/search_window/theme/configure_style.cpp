@@ -1,4 +1,4 @@
-#include "search_window/tavrilo_app.h"
+#include "search_window/app/tavrilo_app.h"
 #include "search_window/theme/theme_selection.h"
 
 #include <QStyleFactory>

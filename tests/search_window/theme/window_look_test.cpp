@@ -1,6 +1,6 @@
-#include "search_window/results_table.h"
-#include "search_window/tavrilo_app.h"
+#include "search_window/app/tavrilo_app.h"
 #include "search_window/theme/theme_selection.h"
+#include "search_window/widgets/results_table.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,0 +1,361 @@
+#include "base/app_info.h"
+#include "search_window/app/tavrilo_app.h"
+#include "search_window/texts/accessible_texts.h"
+#include "search_window/texts/bidi_display.h"
+#include "search_window/texts/utf8_qstring.h"
+#include "search_window/texts/window_texts.h"
+#include "search_window/theme/named_styles.h"
+#include "search_window/widgets/chooser.h"
+#include "search_window/widgets/focus_ring.h"
+#include "search_window/widgets/preview_delegate.h"
+#include "search_window/widgets/results_model.h"
+#include "search_window/widgets/results_table.h"
+#include "search_window/widgets/status_line.h"
+#include "search_window/widgets/suggestion_line.h"
+#include "search_window/widgets/text_area.h"
+#include "search_window/widgets/weighted_splitter.h"
+#include "search_window/widgets/whole_lines_column.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// Structure and metrics only: colours, fonts and paddings inside widgets
+// come from the window's style sheet, which finds the widgets by object name
+// and by their "tavriloStyle" property.
+
+namespace tavrilo {
+
+namespace {
+
+constexpr int FIELD_CHOOSER_CHARS = 12;
+constexpr int MODE_CHOOSER_CHARS = 19;
+constexpr int SURA_CHOOSER_CHARS = 27;
+constexpr int ARABIC_LINES = 4;
+constexpr int TRANSLATION_LINES = 5;
+constexpr QMargins TEXT_PADDING(12, 10, 12, 10);
+constexpr int RESULTS_WEIGHT = 3;
+constexpr int DETAIL_WEIGHT = 2;
+
+template <typename Widget> Widget* named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <typename Widget>
+Widget* styled(Widget* widget, const QString& name, const QString& style) {
+    widget->setObjectName(name);
+    widget->setProperty("tavriloStyle", style);
+    return widget;
+}
+
+QFrame* frame(QWidget* parent, const QString& name, const QString& style) {
+    return styled(new QFrame(parent), name, style);
+}
+
+QVBoxLayout* column_layout(QWidget* owner, const QMargins& padding) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(padding);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QHBoxLayout* row_layout(QWidget* owner) {
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// A label that shows texts made from queries, file names and data: always
+// plain text, so that a query such as "<b>x</b>" is shown as typed.
+QLabel* data_label(QLabel* label) {
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A line that gives way when the window is too narrow for it, rather than
+// widening the window.
+QLabel* yielding_label(QLabel* label) {
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1);
+    return data_label(label);
+}
+
+// A fully vowelled Arabic query with Quranic marks, as the statistics line
+// may quote it.
+constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۖ ۚ ۛ\": 1 ayat cocok";
+
+// Gives the label the height of its tallest text: Arabic letters bring a
+// fallback font with taller lines than the Latin one, which would push
+// everything below the line down for an Arabic query.
+void keep_height_for_any_text(QLabel* label) {
+    label->ensurePolished();
+    int tallest = 0;
+    for (const QStringView sample : {QStringView(u"Hasil"), VOWELLED_ARABIC}) {
+        label->setText(sample.toString());
+        tallest = std::max(tallest, label->sizeHint().height());
+    }
+    label->clear();
+    label->setFixedHeight(tallest);
+}
+
+// A label whose access key moves the keyboard focus to `buddy`.
+QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
+    auto* label = named(new QLabel(text, buddy->parentWidget()), name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QWidget* build_header(QWidget* parent) {
+    QFrame* header = frame(parent, u"header"_s, u"TFrame"_s);
+    QVBoxLayout* layout = column_layout(header, {});
+    layout->addWidget(
+        styled(new QLabel(to_qstring(APP_NAME), header), u"title_label"_s, u"Title.TLabel"_s), 0,
+        Qt::AlignLeft);
+    layout->addSpacing(2);
+    layout->addWidget(
+        styled(new QLabel(u"Pencarian teks Arab Uthmani dan terjemahan Bahasa Indonesia dalam "
+                          u"satu aplikasi"_s,
+                          header),
+               u"subtitle_label"_s, u"Sub.TLabel"_s),
+        0, Qt::AlignLeft);
+    return header;
+}
+
+} // namespace
+
+void TavriloApp::_build_ui() {
+    QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);
+    setCentralWidget(outer);
+    QVBoxLayout* layout = column_layout(outer, {16, 12, 16, 12});
+    layout->addWidget(build_header(outer));
+    layout->addSpacing(10);
+    layout->addWidget(_build_search_box(outer));
+    layout->addSpacing(10);
+    layout->addWidget(_build_statistics_panel(outer));
+    layout->addSpacing(10);
+    layout->addWidget(_build_split_pane(outer), 1);
+    layout->addSpacing(8);
+    layout->addWidget(_build_footer(outer));
+
+    describe_for_screen_readers(*this);
+    new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
+}
+
+// The query, the buttons, then the four settings.
+QWidget* TavriloApp::_build_search_box(QWidget* parent) {
+    QFrame* searchbox = frame(parent, u"searchbox"_s, u"Panel.TFrame"_s);
+    QVBoxLayout* searchbox_layout = column_layout(searchbox, {12, 12, 12, 12});
+    QFrame* row1 = frame(searchbox, u"row1"_s, u"Panel.TFrame"_s);
+    searchbox_layout->addWidget(row1);
+    searchbox_layout->addSpacing(10);
+    QFrame* row2 = frame(searchbox, u"row2"_s, u"Panel.TFrame"_s);
+    searchbox_layout->addWidget(row2);
+
+    // Each field's label carries its access key: Alt with the underlined
+    // letter moves the keyboard focus to the field.
+    QHBoxLayout* row1_layout = row_layout(row1);
+    query_entry = named(new QLineEdit(row1), u"query_entry"_s);
+    row1_layout->addWidget(label_for(query_entry, u"&Kata / frasa:"_s, u"query_label"_s), 0,
+                           Qt::AlignVCenter);
+    row1_layout->addSpacing(8);
+    row1_layout->addWidget(query_entry, 1, Qt::AlignVCenter);
+    row1_layout->addSpacing(8);
+    auto* search_button =
+        styled(new QPushButton(u"CARI"_s, row1), u"search_button"_s, u"TButton"_s);
+    row1_layout->addWidget(search_button, 0, Qt::AlignVCenter);
+    row1_layout->addSpacing(6);
+    auto* reset_button = styled(new QPushButton(u"RESET"_s, row1), u"reset_button"_s, u"TButton"_s);
+    row1_layout->addWidget(reset_button, 0, Qt::AlignVCenter);
+
+    QHBoxLayout* row2_layout = row_layout(row2);
+    field_combo =
+        styled(new Chooser(
+                   FIELD_CHOOSER_CHARS,
+                   {
+                       {FIELD_ALL.toString(), QVariant::fromValue(SearchSides{true, true})},
+                       {FIELD_ARABIC.toString(), QVariant::fromValue(SearchSides{true, false})},
+                       {FIELD_INDONESIAN.toString(), QVariant::fromValue(SearchSides{false, true})},
+                   },
+                   row2),
+               u"field_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    mode_combo = styled(
+        new Chooser(MODE_CHOOSER_CHARS,
+                    {
+                        {MATCH_WHOLE_WORDS.toString(), QVariant::fromValue(MatchMode::whole_word)},
+                        {MATCH_CONTAINS.toString(), QVariant::fromValue(MatchMode::contains)},
+                    },
+                    row2),
+        u"mode_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    row2_layout->addWidget(mode_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    auto* mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2),
+                              u"mark_check"_s, u"TCheckbutton"_s);
+    row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}}, row2),
+                        u"sura_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), 0,
+                           Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
+    row2_layout->addStretch(1);
+
+    bindings.bind(query_var, query_entry);
+    bindings.bind(field_var, field_combo);
+    bindings.bind(match_var, mode_combo);
+    bindings.bind(ignore_marks_var, mark_check);
+    bindings.bind(sura_var, sura_combo);
+    // A search is started from the entry or CARI: there the screen reader
+    // announces the line that reports the outcome.
+    bindings.bind_description(stats_var, query_entry);
+    bindings.bind_description(stats_var, search_button);
+
+    connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
+    connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });
+    connect(query_entry, &QLineEdit::returnPressed, &wiring, [this] { search(); });
+    return searchbox;
+}
+
+// The statistics line, and the suggestion line directly below it in the
+// same look.
+QWidget* TavriloApp::_build_statistics_panel(QWidget* parent) {
+    QFrame* stats_panel = frame(parent, u"stats_panel"_s, u"Stats.TFrame"_s);
+    QVBoxLayout* stats_layout = column_layout(stats_panel, {});
+    auto* stats_label =
+        styled(yielding_label(new QLabel(stats_panel)), u"stats_label"_s, u"Stats.TLabel"_s);
+    keep_height_for_any_text(stats_label);
+    stats_layout->addWidget(stats_label);
+    suggestion_line =
+        styled(new SuggestionLine(stats_panel), u"suggestion_line"_s, u"Stats.TFrame"_s);
+    suggestion_line->keep_height();
+    stats_layout->addWidget(suggestion_line);
+
+    bindings.bind(stats_var, stats_label, statistics_for_display);
+    connect(suggestion_line, &SuggestionLine::activated, &wiring,
+            [this](int position) { activate_suggestion(position); });
+    return stats_panel;
+}
+
+// Results above, the verse in full below.
+QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
+    auto* paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
+                        u"paned"_s);
+    paned->setChildrenCollapsible(false);
+    QWidget* results_frame = _build_results_panel(paned);
+    QWidget* detail_frame = _build_detail_panel(paned);
+    paned->addWidget(results_frame);
+    paned->addWidget(detail_frame);
+    // The divider stops where the table shows whole rows.
+    const QMargins padding = results_frame->layout()->contentsMargins();
+    const int outside = padding.top() + padding.bottom();
+    paned->set_first_pane_fit([table = tree, outside](int height) {
+        return table->whole_rows_height(height - outside) + outside;
+    });
+    return paned;
+}
+
+QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
+    QFrame* results_frame = frame(parent, u"results_frame"_s, u"Panel.TFrame"_s);
+    auto* results_layout = new QGridLayout(results_frame);
+    results_layout->setContentsMargins(8, 8, 8, 8);
+    results_layout->setSpacing(0);
+    // The table's own scroll bars, always shown, stand right of and below it.
+    tree = make_results_table(results_frame);
+    mark_preview_matches(tree);
+    results_layout->addWidget(tree, 0, 0);
+    results_layout->setRowStretch(0, 1);
+    results_layout->setColumnStretch(0, 1);
+
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, &wiring,
+            [this] { _show_selected(); });
+    connect(&tree->results(), &QAbstractItemModel::modelReset, &wiring,
+            [this] { _show_rows_changed(); });
+    watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
+    return results_frame;
+}
+
+QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
+    QFrame* detail_frame = frame(parent, u"detail_frame"_s, u"Panel.TFrame"_s);
+    // The text areas show whole lines; what the last one cannot use stays
+    // empty below it.
+    auto* detail_layout = new WholeLinesColumn(detail_frame);
+    detail_layout->setContentsMargins(10, 10, 10, 10);
+    detail_layout->setSpacing(0);
+    QFrame* detail_top = frame(detail_frame, u"detail_top"_s, u"Panel.TFrame"_s);
+    QHBoxLayout* detail_top_layout = row_layout(detail_top);
+    detail_title = named(data_label(new QLabel(u"Detail ayat"_s, detail_top)), u"detail_title"_s);
+    detail_top_layout->addWidget(detail_title, 0, Qt::AlignVCenter);
+    detail_top_layout->addStretch(1);
+    auto* copy_button = styled(new QPushButton(u"Salin Ayat + Terjemahan"_s, detail_top),
+                               u"copy_button"_s, u"TButton"_s);
+    detail_top_layout->addWidget(copy_button, 0, Qt::AlignVCenter);
+    detail_layout->addWidget(detail_top);
+    detail_layout->addSpacing(6);
+
+    arabic_text = named(new TextArea(ARABIC_LINES, TEXT_PADDING, detail_frame), u"arabic_text"_s);
+    QTextBlockFormat right_justified;
+    // Qt mirrors a plain AlignRight on right-to-left text to the left.
+    right_justified.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    arabic_text->define_tag(u"rtl"_s, right_justified);
+    detail_layout->addWidget(arabic_text);
+    detail_layout->addSpacing(7);
+    translation_text =
+        named(new TextArea(TRANSLATION_LINES, TEXT_PADDING, detail_frame), u"translation_text"_s);
+    // Left-justified also when a translation begins with a right-to-left letter.
+    QTextOption left_justified = translation_text->document()->defaultTextOption();
+    left_justified.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    translation_text->document()->setDefaultTextOption(left_justified);
+    detail_layout->addWidget(translation_text);
+    // The two areas grow and shrink in the proportion of their natural
+    // heights (4 and 5 lines of their own fonts): equal stretch would ignore
+    // those heights, and none would squeeze the translation to one line
+    // before the Arabic area gives anything.
+    for (TextArea* area : {arabic_text, translation_text}) {
+        area->ensurePolished();
+        detail_layout->setStretchFactor(area, area->sizeHint().height());
+    }
+
+    // The copy's outcome is announced on its button.
+    bindings.bind_description(status_var, copy_button);
+    connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
+    return detail_frame;
+}
+
+QWidget* TavriloApp::_build_footer(QWidget* parent) {
+    QFrame* footer = frame(parent, u"footer"_s, u"TFrame"_s);
+    QHBoxLayout* footer_layout = row_layout(footer);
+    auto* status_label = styled(new StatusLine(footer), u"status_label"_s, u"Sub.TLabel"_s);
+    footer_layout->addWidget(status_label, 1, Qt::AlignVCenter);
+    // Keeps a shortened status line apart from the notice.
+    footer_layout->addSpacing(12);
+    footer_layout->addWidget(
+        styled(new QLabel(DATA_NOTICE.toString(), footer), u"notice_label"_s, u"Sub.TLabel"_s), 0,
+        Qt::AlignVCenter);
+    bindings.bind(status_var, status_label);
+    return footer;
+}
+
+} // namespace tavrilo

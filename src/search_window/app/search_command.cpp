@@ -1,0 +1,50 @@
+#include "search/hit_texts.h"
+#include "search/verse_search.h"
+#include "search_window/app/tavrilo_app.h"
+#include "search_window/texts/utf8_qstring.h"
+#include "search_window/texts/window_texts.h"
+#include "search_window/widgets/results_model.h"
+#include "search_window/widgets/results_table.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVariant>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+std::optional<std::int64_t> TavriloApp::_sura_filter_index() const {
+    // "Semua Surah" carries no number.
+    const QVariant sura = sura_combo->currentData();
+    if (!sura.isValid()) {
+        return std::nullopt;
+    }
+    return sura.value<std::int64_t>();
+}
+
+void TavriloApp::search() {
+    if (records->empty()) {
+        dialogs->warning(this, app_name(), u"Data XML belum dimuat."_s);
+        return;
+    }
+    SearchQuery query(to_utf8(query_var.value()), field_combo->currentData().value<SearchSides>(),
+                      mode_combo->currentData().value<MatchMode>(), ignore_marks_var.value(),
+                      VerseFilter{.sura = _sura_filter_index()});
+    if (query.raw_text().empty()) {
+        dialogs->information(this, app_name(), u"Masukkan kata atau frasa yang akan dicari."_s);
+        query_entry->setFocus();
+        return;
+    }
+
+    HitList hits = find_hits(records, query);
+    const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
+    tree->show_hits(std::move(hits), std::move(query));
+    stats_var = statistics;
+    status_var = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
+                 match_var.value() % u" | Surah: " % sura_var.value();
+    _fill_suggestions(tree->results().query());
+}
+
+} // namespace tavrilo

@@ -1,0 +1,135 @@
+#include "search_window/app/tavrilo_app.h"
+
+#include "base/app_info.h"
+#include "base/whitespace.h"
+#include "search/hit_texts.h"
+#include "search_window/dialogs/qt_dialogs.h"
+#include "search_window/texts/utf8_qstring.h"
+#include "search_window/texts/window_texts.h"
+#include "verse_data/quran_xml.h"
+#include "verse_data/resource_lookup.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <exception>
+#include <filesystem>
+#include <unordered_set>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+namespace {
+
+constexpr int AUTOLOAD_DELAY_MS = 80;
+
+} // namespace
+
+TavriloApp::TavriloApp()
+    : TavriloApp(std::make_unique<QtDialogs>()) {}
+
+TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
+    : records(std::make_shared<const RecordList>())
+    , query_var(QString())
+    , field_var(FIELD_ALL.toString())
+    , match_var(MATCH_WHOLE_WORDS.toString())
+    , ignore_marks_var(true)
+    , sura_var(SURA_ALL.toString())
+    , status_var(u"Memuat data Al-Qur'an..."_s)
+    , stats_var(QString())
+    , dialogs(std::move(dialogs)) {
+    setObjectName(u"TavriloApp"_s);
+    setWindowTitle(versioned_name());
+    resize(1280, 820);
+    setMinimumSize(980, 650);
+    // The background colour, like every other look, comes with the style
+    // sheet that _configure_style sets.
+    _configure_style();
+    _build_menu();
+    _build_ui();
+
+    auto* autoload = new QTimer(this);
+    autoload->setObjectName(u"autoload_timer"_s);
+    autoload->setSingleShot(true);
+    autoload->setInterval(AUTOLOAD_DELAY_MS);
+    connect(autoload, &QTimer::timeout, &wiring, [this] { _autoload_xml(); });
+    autoload->start();
+}
+
+void TavriloApp::_autoload_xml() {
+    const std::optional<std::filesystem::path> found = find_default_xml();
+    if (!found) {
+        status_var = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
+        dialogs->warning(this, app_name(),
+                         to_qstring(XML_FILENAME) %
+                             u" tidak ditemukan.\nSilakan pilih file XML melalui menu File > "
+                             u"Buka XML...");
+        return;
+    }
+    load_xml(to_qstring(found->string()));
+}
+
+void TavriloApp::load_xml(const QString& path) {
+    RecordList loaded;
+    try {
+        loaded = load_quran_xml(std::filesystem::path(to_utf8(path)));
+    } catch (const std::exception& failure) {
+        dialogs->error(this, app_name(),
+                       load_failure_text(path, to_qstring(failure.what()), !records->empty()));
+        return;
+    }
+    records = std::make_shared<const RecordList>(std::move(loaded));
+    // The suggestions follow the new file. Their index is built meanwhile on
+    // a worker, so the window is ready as soon as the verses are read.
+    suggestion_index = SuggestionIndexInBackground(records);
+    _clear_suggestions();
+
+    QList<std::pair<QString, std::int64_t>> entries;
+    std::unordered_set<std::int64_t> seen;
+    std::size_t translated = 0;
+    for (const AyaRecord& record : *records) {
+        if (seen.insert(record.sura_index).second) {
+            entries.append(
+                {to_qstring(sura_entry(record.sura_index, record.sura_name)), record.sura_index});
+        }
+        if (!trim(record.translation).empty()) {
+            ++translated;
+        }
+    }
+    {
+        // The chooser passes through empty and first entries on its way to
+        // the new list; only the value set below belongs in the state.
+        const QSignalBlocker quiet(sura_combo);
+        sura_combo->clear();
+        sura_combo->addItem(SURA_ALL.toString()); // no number: no filter
+        for (const auto& [text, sura] : entries) {
+            sura_combo->addItem(text, QVariant::fromValue(sura));
+        }
+    }
+    sura_var = SURA_ALL.toString();
+
+    status_var = u"Data aktif: " % QFileInfo(path).fileName() % u" | " %
+                 grouped_count(records->size()) % u" ayat | " % grouped_count(translated) %
+                 u" terjemahan Indonesia";
+    stats_var = ready_text(records->size());
+    query_entry->setFocus();
+}
+
+void TavriloApp::open_xml() {
+    const FileRequest request{
+        .title = u"Pilih quran-uthmani-id.xml"_s,
+        // "*.*" would hide every file without an extension from Qt's dialog.
+        .filters = {u"XML (*.xml)"_s, u"Semua file (*)"_s},
+        .proposed_name = {},
+        .default_suffix = {},
+    };
+    if (const std::optional<QString> path = dialogs->open_file(this, request)) {
+        load_xml(*path);
+    }
+}
+
+} // namespace tavrilo

@@ -1,0 +1,39 @@
+#include "search_window/texts/suggestion_texts.h"
+
+#include "search_window/texts/utf8_qstring.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo {
+
+namespace {
+
+bool has_right_to_left(const QString& text) {
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString verse_name(const AyaRecord& record) {
+    return u"QS " % to_qstring(record.sura_name) % u" (" % QString::number(record.sura_index) %
+           u"):" % QString::number(record.aya_index);
+}
+
+SuggestionLink suggestion_link(const SuggestionIndex& index, const Suggestion& suggestion) {
+    if (suggestion.kind == Suggestion::Kind::verse) {
+        const QString name = verse_name((*index.records())[suggestion.record]);
+        return {name, u"Tampilkan ayat " % name};
+    }
+    const QString text = to_qstring(suggestion.text);
+    const QString verses = QString::number(suggestion.count.verses) % u" ayat";
+    const QString shown = has_right_to_left(text) ? QChar(0x2068) % text % QChar(0x2069) : text;
+    return {shown % u" (" % verses % u')', u"Cari " % text % u", " % verses};
+}
+
+} // namespace tavrilo

@@ -1,0 +1,243 @@
+// The widget tree, its metrics, the results table and the text areas.
+
+#include "search_window/widgets/text_area.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+namespace {
+
+using Layout = WindowTest;
+
+struct ExpectedWidget {
+    const char* name;
+    const char* class_name;
+    const char* style; // nullptr: no named style
+};
+
+constexpr ExpectedWidget WIDGETS[] = {
+    {"outer", "QFrame", "TFrame"},
+    {"header", "QFrame", "TFrame"},
+    {"footer", "QFrame", "TFrame"},
+    {"searchbox", "QFrame", "Panel.TFrame"},
+    {"row1", "QFrame", "Panel.TFrame"},
+    {"row2", "QFrame", "Panel.TFrame"},
+    {"results_frame", "QFrame", "Panel.TFrame"},
+    {"detail_frame", "QFrame", "Panel.TFrame"},
+    {"detail_top", "QFrame", "Panel.TFrame"},
+    {"title_label", "QLabel", "Title.TLabel"},
+    {"subtitle_label", "QLabel", "Sub.TLabel"},
+    {"status_label", "QLabel", "Sub.TLabel"},
+    {"notice_label", "QLabel", "Sub.TLabel"},
+    {"stats_label", "QLabel", "Stats.TLabel"},
+    {"stats_panel", "QFrame", "Stats.TFrame"},
+    {"suggestion_line", "QFrame", "Stats.TFrame"},
+    {"suggestion_intro", "QLabel", "Suggestion.TLabel"},
+    {"suggestion_link_0", "QPushButton", "Link.TButton"},
+    {"suggestion_link_4", "QPushButton", "Link.TButton"},
+    {"suggestion_separator_1", "QLabel", "Suggestion.TLabel"},
+    {"search_button", "QPushButton", "TButton"},
+    {"reset_button", "QPushButton", "TButton"},
+    {"copy_button", "QPushButton", "TButton"},
+    {"mark_check", "QCheckBox", "TCheckbutton"},
+    {"field_combo", "QComboBox", "TCombobox"},
+    {"mode_combo", "QComboBox", "TCombobox"},
+    {"sura_combo", "QComboBox", "TCombobox"},
+    {"tree", "tavrilo::ResultsTable", "Treeview"},
+    {"paned", "QSplitter", nullptr},
+    {"tree_vscroll", "QScrollBar", nullptr},
+    {"tree_hscroll", "QScrollBar", nullptr},
+    {"query_label", "QLabel", nullptr},
+    {"field_label", "QLabel", nullptr},
+    {"mode_label", "QLabel", nullptr},
+    {"sura_label", "QLabel", nullptr},
+    {"query_entry", "QLineEdit", nullptr},
+    {"detail_title", "QLabel", nullptr},
+    {"arabic_text", "QTextEdit", nullptr},
+    {"translation_text", "QTextEdit", nullptr},
+};
+
+TEST_F(Layout, EveryWidgetHasItsNameKindAndStyle) {
+    for (const ExpectedWidget& expected : WIDGETS) {
+        SCOPED_TRACE(expected.name);
+        const auto* widget = child<QWidget>(expected.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(expected.class_name));
+        const QVariant style = widget->property("tavriloStyle");
+        if (expected.style == nullptr) {
+            EXPECT_FALSE(style.isValid());
+        } else {
+            EXPECT_EQ(style.toString(), QString::fromLatin1(expected.style));
+        }
+    }
+    EXPECT_EQ(app().centralWidget(), child<QWidget>("outer"));
+}
+
+// The commands act on the widgets that the names lead to: one widget a name.
+TEST_F(Layout, EachNameIsOneWidget) {
+    for (const ExpectedWidget& expected : WIDGETS) {
+        EXPECT_EQ(app().findChildren<QWidget*>(QString::fromLatin1(expected.name)).size(), 1)
+            << expected.name;
+    }
+}
+
+TEST_F(Layout, FixedTextsAreInPlace) {
+    EXPECT_EQ(child<QLabel>("title_label")->text(), u"Tavrilo ID"_s);
+    EXPECT_EQ(child<QLabel>("subtitle_label")->text(),
+              u"Pencarian teks Arab Uthmani dan terjemahan Bahasa Indonesia dalam satu aplikasi"_s);
+    // Each field label underlines the letter of its access key.
+    EXPECT_EQ(child<QLabel>("query_label")->text(), u"&Kata / frasa:"_s);
+    EXPECT_EQ(child<QLabel>("field_label")->text(), u"&Cari pada:"_s);
+    EXPECT_EQ(child<QLabel>("mode_label")->text(), u"&Mode:"_s);
+    EXPECT_EQ(child<QLabel>("sura_label")->text(), u"&Surah:"_s);
+    EXPECT_EQ(child<QPushButton>("search_button")->text(), u"CARI"_s);
+    EXPECT_EQ(child<QPushButton>("reset_button")->text(), u"RESET"_s);
+    EXPECT_EQ(child<QPushButton>("copy_button")->text(), u"Salin Ayat + Terjemahan"_s);
+    EXPECT_EQ(mark_check()->text(), u"Abaikan harakat/tanda Utsmani"_s);
+    EXPECT_TRUE(child<QLabel>("notice_label")->text().contains(u"CC BY-SA 4.0"_s));
+}
+
+// Gap between the bottom of `upper` and the top of `lower`, in window pixels.
+int gap_below(const QWidget* upper, const QWidget* lower) {
+    const QWidget* window = upper->window();
+    const int upper_bottom = upper->mapTo(window, QPoint(0, upper->height())).y();
+    return lower->mapTo(window, QPoint(0, 0)).y() - upper_bottom;
+}
+
+// Gap between the right edge of `left` and the left edge of `right`.
+int gap_right_of(const QWidget* left, const QWidget* right) {
+    return right->x() - (left->x() + left->width());
+}
+
+TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
+    const auto* outer = child<QWidget>("outer");
+    EXPECT_EQ(outer->layout()->contentsMargins(), QMargins(16, 12, 16, 12));
+    EXPECT_EQ(gap_below(child<QWidget>("header"), child<QWidget>("searchbox")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("title_label"), child<QWidget>("subtitle_label")), 2);
+    // The statistics line and the suggestion line below it form one panel.
+    EXPECT_EQ(gap_below(child<QWidget>("searchbox"), child<QWidget>("stats_panel")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("searchbox"), child<QWidget>("stats_label")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("stats_label"), child<QWidget>("suggestion_line")), 0);
+    EXPECT_EQ(gap_below(child<QWidget>("suggestion_line"), child<QWidget>("paned")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("stats_panel"), child<QWidget>("paned")), 10);
+    EXPECT_EQ(gap_below(child<QWidget>("paned"), child<QWidget>("footer")), 8);
+    EXPECT_EQ(gap_below(child<QWidget>("row1"), child<QWidget>("row2")), 10);
+    EXPECT_EQ(child<QWidget>("searchbox")->layout()->contentsMargins(), QMargins(12, 12, 12, 12));
+    EXPECT_EQ(child<QWidget>("results_frame")->layout()->contentsMargins(), QMargins(8, 8, 8, 8));
+    EXPECT_EQ(child<QWidget>("detail_frame")->layout()->contentsMargins(),
+              QMargins(10, 10, 10, 10));
+    EXPECT_EQ(gap_below(child<QWidget>("detail_top"), arabic_text()), 6);
+    EXPECT_EQ(gap_below(arabic_text(), translation_text()), 7);
+
+    EXPECT_EQ(gap_right_of(child<QWidget>("query_label"), query_entry()), 8);
+    EXPECT_EQ(gap_right_of(query_entry(), child<QWidget>("search_button")), 8);
+    EXPECT_EQ(gap_right_of(child<QWidget>("search_button"), child<QWidget>("reset_button")), 6);
+    EXPECT_EQ(gap_right_of(child<QWidget>("field_label"), child<QWidget>("field_combo")), 6);
+    EXPECT_EQ(gap_right_of(child<QWidget>("field_combo"), child<QWidget>("mode_label")), 14);
+    EXPECT_EQ(gap_right_of(child<QWidget>("mode_label"), child<QWidget>("mode_combo")), 6);
+    EXPECT_EQ(gap_right_of(child<QWidget>("mode_combo"), mark_check()), 14);
+    EXPECT_EQ(gap_right_of(mark_check(), child<QWidget>("sura_label")), 14);
+    EXPECT_EQ(gap_right_of(child<QWidget>("sura_label"), sura_combo()), 6);
+    // The reset button ends row 1; row 2 leaves its spare width empty.
+    const auto* row1 = child<QWidget>("row1");
+    const auto* reset = child<QWidget>("reset_button");
+    EXPECT_EQ(reset->x() + reset->width(), row1->width());
+    EXPECT_LT(sura_combo()->x() + sura_combo()->width(), child<QWidget>("row2")->width());
+    // The copy button stands at the right end of the detail title's row.
+    const auto* detail_top = child<QWidget>("detail_top");
+    const auto* copy = child<QWidget>("copy_button");
+    EXPECT_EQ(copy->x() + copy->width(), detail_top->width());
+    EXPECT_EQ(detail_title()->x(), 0);
+}
+
+TEST_F(Layout, WideningTheWindowWidensOnlyWhatStretches) {
+    const int entry = query_entry()->width();
+    const int button = child<QWidget>("search_button")->width();
+    const int chooser = sura_combo()->width();
+    const int check = mark_check()->width();
+    const int table_width = table()->width();
+    const int text = arabic_text()->width();
+
+    app().resize(app().width() + 200, app().height());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(query_entry()->width(), entry + 200);
+    EXPECT_EQ(table()->width(), table_width + 200);
+    EXPECT_EQ(arabic_text()->width(), text + 200);
+    EXPECT_EQ(translation_text()->width(), text + 200);
+    EXPECT_EQ(child<QWidget>("search_button")->width(), button);
+    EXPECT_EQ(sura_combo()->width(), chooser);
+    EXPECT_EQ(mark_check()->width(), check);
+}
+
+TEST_F(Layout, OnlyTheResultsPaneAndTheDetailPaneGrowInHeight) {
+    const auto* paned = child<QSplitter>("paned");
+    const int header = child<QWidget>("header")->height();
+    const int searchbox = child<QWidget>("searchbox")->height();
+    const int footer = child<QWidget>("footer")->height();
+    const int results = child<QWidget>("results_frame")->height();
+    const int detail = child<QWidget>("detail_frame")->height();
+
+    app().resize(app().width(), app().height() + 100);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(child<QWidget>("header")->height(), header);
+    EXPECT_EQ(child<QWidget>("searchbox")->height(), searchbox);
+    EXPECT_EQ(child<QWidget>("footer")->height(), footer);
+    EXPECT_EQ(paned->orientation(), Qt::Vertical);
+    // Shared 3 : 2 between the results pane and the detail pane.
+    EXPECT_EQ(child<QWidget>("results_frame")->height() - results, 60);
+    EXPECT_EQ(child<QWidget>("detail_frame")->height() - detail, 40);
+}
+
+// At the smallest size the window allows, the tall Arabic lines do not push
+// the results out of sight: two rows stay in view, and one whole line of
+// each text area.
+TEST_F(Layout, SmallestWindowStillShowsRowsAndWholeLines) {
+    load("details.xml");
+    HitList hits;
+    for (std::size_t i = 0; i < app().loaded_records()->size(); ++i) {
+        hits.push_back({share_record(app().loaded_records(), i), 1, 1});
+    }
+    show_hits(std::move(hits));
+    app().resize(app().minimumSize());
+    QCoreApplication::processEvents();
+
+    const QRect viewport = table()->viewport()->rect();
+    for (int row = 0; row < 2; ++row) {
+        const QRect rect = row_rect(row);
+        EXPECT_TRUE(viewport.contains(QPoint(10, rect.bottom()))) << row;
+    }
+    for (const TextArea* area : {arabic_text(), translation_text()}) {
+        EXPECT_GE(area->viewport()->height(), QFontMetrics(area->font()).lineSpacing())
+            << area->objectName().toStdString();
+    }
+}
+
+TEST_F(Layout, ChoosersKeepTheirWidthWhateverTheyHold) {
+    const int width = sura_combo()->width();
+    app().load_xml(bundled_data());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sura_combo()->width(), width);
+    // Their widths follow their lengths in characters: 12, 19 and 27.
+    EXPECT_LT(child<QWidget>("field_combo")->width(), child<QWidget>("mode_combo")->width());
+    EXPECT_LT(child<QWidget>("mode_combo")->width(), width);
+}
+
+} // namespace
+} // namespace tavrilo::gui_test

@@ -1,0 +1,138 @@
+// The window's start: its defaults, the start-up load and its three outcomes.
+
+#include "search_window/widgets/text_area.h"
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace tavrilo::gui_test {
+namespace {
+
+const QString NOT_FOUND_STATUS = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
+const QString STARTING_STATUS = u"Memuat data Al-Qur'an..."_s;
+
+// The lookup also looks in a packaged resource folder, beside the program and
+// in the system folder; a data file in the first two would be found before
+// the working directory, and one in the last when the folder has none.
+bool data_file_outside_working_directory() {
+    const QString program_dir = QApplication::applicationDirPath();
+    return QFileInfo::exists(program_dir + u"/../share/tavrilo-id/quran-uthmani-id.xml") ||
+           QFileInfo::exists(program_dir + u"/quran-uthmani-id.xml") ||
+           QFileInfo::exists(u"/usr/share/tavrilo-id/quran-uthmani-id.xml"_s);
+}
+
+TEST(Startup, WindowOpensWithDefaultsAndArmsTheLoad) {
+    ScriptedWindow scripted;
+    TavriloApp& app = *scripted.window;
+
+    EXPECT_EQ(app.objectName(), u"TavriloApp"_s);
+    EXPECT_EQ(app.windowTitle(), u"Tavrilo ID v1.0.0"_s);
+    EXPECT_EQ(app.size(), QSize(1280, 820));
+    EXPECT_EQ(app.minimumSize(), QSize(980, 650));
+
+    ASSERT_NE(app.loaded_records(), nullptr);
+    EXPECT_TRUE(app.loaded_records()->empty());
+    EXPECT_TRUE(table_of(app)->results().hits().empty());
+    EXPECT_EQ(status_of(app), STARTING_STATUS);
+    EXPECT_EQ(statistics_of(app), QString());
+
+    // The widgets show the start values.
+    EXPECT_EQ(query_entry_of(app)->text(), QString());
+    EXPECT_EQ(app.findChild<QComboBox*>(u"field_combo"_s)->currentText(), u"Semua"_s);
+    EXPECT_EQ(entries_of(app.findChild<QComboBox*>(u"field_combo"_s)),
+              (QStringList{u"Semua"_s, u"Arab"_s, u"Indonesia"_s}));
+    EXPECT_EQ(app.findChild<QComboBox*>(u"mode_combo"_s)->currentText(), u"Kata/Frasa utuh"_s);
+    EXPECT_EQ(entries_of(app.findChild<QComboBox*>(u"mode_combo"_s)),
+              (QStringList{u"Kata/Frasa utuh"_s, u"Mengandung teks"_s}));
+    EXPECT_TRUE(named_child<QCheckBox>(app, "mark_check")->isChecked());
+    EXPECT_EQ(entries_of(chooser_of(app, "sura_combo")), QStringList{u"Semua Surah"_s});
+    EXPECT_EQ(app.findChild<QLabel*>(u"status_label"_s)->text(), STARTING_STATUS);
+    EXPECT_EQ(app.findChild<QLabel*>(u"stats_label"_s)->text(), QString());
+    EXPECT_EQ(table_of(app)->model()->rowCount(), 0);
+    EXPECT_EQ(named_child<QLabel>(app, "detail_title")->text(), u"Detail ayat"_s);
+    EXPECT_EQ(named_child<TextArea>(app, "arabic_text")->toPlainText(), QString());
+    EXPECT_EQ(named_child<TextArea>(app, "translation_text")->toPlainText(), QString());
+
+    // The constructor reads nothing; the load waits 80 ms on the event loop.
+    auto* timer = app.findChild<QTimer*>(u"autoload_timer"_s);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 80);
+    EXPECT_TRUE(scripted.dialogs->shown.empty());
+    scripted.stop_autoload();
+}
+
+TEST(Startup, MissingDataFileGivesStatusThenWarning) {
+    if (data_file_outside_working_directory()) {
+        GTEST_SKIP() << "a data file is installed where the lookup finds it first";
+    }
+    WorkingDirectory empty_folder;
+    ScriptedWindow scripted;
+    QString status_while_warning;
+    scripted.dialogs->while_open = [&](const ShownDialog&) {
+        status_while_warning = status_of(*scripted.window);
+    };
+    scripted.run_autoload();
+
+    ASSERT_EQ(scripted.dialogs->shown.size(), 1U);
+    const ShownDialog& box = scripted.dialogs->shown.front();
+    EXPECT_EQ(box.kind, DialogKind::warning);
+    EXPECT_EQ(box.title, u"Tavrilo ID"_s);
+    EXPECT_EQ(box.text, u"quran-uthmani-id.xml tidak ditemukan.\nSilakan pilih file XML melalui "
+                        u"menu File > Buka XML..."_s);
+    EXPECT_EQ(status_while_warning, NOT_FOUND_STATUS);
+    EXPECT_EQ(status_of(*scripted.window), NOT_FOUND_STATUS);
+    EXPECT_EQ(statistics_of(*scripted.window), QString());
+    EXPECT_TRUE(scripted.window->loaded_records()->empty());
+    EXPECT_EQ(entries_of(chooser_of(*scripted.window, "sura_combo")),
+              QStringList{u"Semua Surah"_s});
+}
+
+TEST(Startup, DataFileInWorkingDirectoryIsLoaded) {
+    if (data_file_outside_working_directory()) {
+        GTEST_SKIP() << "a data file is installed where the lookup finds it first";
+    }
+    WorkingDirectory folder;
+    ASSERT_TRUE(QFile::copy(fixture("order.xml"), folder.path() + u"/quran-uthmani-id.xml"));
+    ScriptedWindow scripted;
+    scripted.show_active();
+    scripted.run_autoload();
+
+    EXPECT_TRUE(scripted.dialogs->shown.empty());
+    EXPECT_EQ(scripted.window->loaded_records()->size(), 7U);
+    EXPECT_EQ(status_of(*scripted.window),
+              u"Data aktif: quran-uthmani-id.xml | 7 ayat | 5 terjemahan Indonesia"_s);
+    EXPECT_EQ(statistics_of(*scripted.window),
+              u"Siap mencari pada 7 ayat. Masukkan kata atau frasa."_s);
+    EXPECT_TRUE(has_keyboard_focus(query_entry_of(*scripted.window)));
+}
+
+TEST(Startup, FailedStartupLoadKeepsTheStartingLines) {
+    if (data_file_outside_working_directory()) {
+        GTEST_SKIP() << "a data file is installed where the lookup finds it first";
+    }
+    WorkingDirectory folder;
+    ASSERT_TRUE(QFile::copy(fixture("bad_root.xml"), folder.path() + u"/quran-uthmani-id.xml"));
+    ScriptedWindow scripted;
+    scripted.run_autoload();
+
+    ASSERT_EQ(scripted.dialogs->shown.size(), 1U);
+    EXPECT_EQ(scripted.dialogs->shown.front().kind, DialogKind::error);
+    EXPECT_EQ(scripted.dialogs->shown.front().text,
+              u"Gagal membaca XML:\nquran-uthmani-id.xml: Root XML harus <quran>."_s);
+    EXPECT_EQ(status_of(*scripted.window), STARTING_STATUS);
+    EXPECT_EQ(statistics_of(*scripted.window), QString());
+    EXPECT_TRUE(scripted.window->loaded_records()->empty());
+}
+
+} // namespace
+} // namespace tavrilo::gui_test
