@@ -5,9 +5,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -86,9 +88,16 @@ TEST_F(Results, FirstRowIsSelectedCurrentAndVisibleWhileTheFocusStays) {
     select_row(5);
     table()->verticalScrollBar()->setValue(table()->verticalScrollBar()->maximum());
     query_entry()->setFocus();
+    const QSignalSpy resets(table()->model(), &QAbstractItemModel::modelReset);
+    const QSignalSpy inserts(table()->model(), &QAbstractItemModel::rowsInserted);
+    const QSignalSpy selections(table()->selectionModel(), &QItemSelectionModel::selectionChanged);
 
     WindowTest::show_hits(every_verse);
 
+    // The whole list at once, not row by row, and the first row selected once.
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(selections.count(), 1);
     EXPECT_EQ(selected_row(), 0);
     EXPECT_EQ(table()->currentIndex().row(), 0);
     EXPECT_TRUE(table()->viewport()->rect().intersects(row_rect(0)));
