@@ -3,6 +3,7 @@
 #include "base/failure_texts.h"
 #include "base/number_text.h"
 #include "verse_data/file_reading.h"
+#include "verse_data/parse_pieces.h"
 #include "verse_data/xml_encoding.h"
 #include "verse_data/xml_failure_text.h"
 
@@ -11,6 +12,7 @@
 #include <expat.h>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,11 +27,6 @@ static_assert(sizeof(XML_Char) == 1, "expat must hand out UTF-8");
 // With namespace processing on, expat names an element or attribute in a
 // namespace "<uri>\n<local name>", so such a name never equals a plain one.
 constexpr XML_Char NAMESPACE_SEPARATOR = '\n';
-
-// The file goes into expat's own buffer a piece at a time: no copy of the
-// whole file is ever held, which spares the load its memory and the time to
-// fill it.
-constexpr int PARSE_PIECE = 1 << 17;
 
 // An "index" attribute as written, kept until the whole document has parsed.
 struct PendingIndex {
@@ -141,7 +138,7 @@ struct ParserFree {
 
 // Parses the whole file into `collector`, or throws DataError describing
 // the first fault and where parsing stopped.
-void parse_document(FileReader& file, Collector& collector) {
+void parse_document(FileReader& file, Collector& collector, const std::stop_token& stop) {
     const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
         XML_ParserCreateNS(nullptr, NAMESPACE_SEPARATOR));
     if (!parser) {
@@ -160,14 +157,23 @@ void parse_document(FileReader& file, Collector& collector) {
     // in content and rejects one in an attribute value.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_ALWAYS);
 
+    // The file goes into expat's own buffer a piece at a time: no copy of the
+    // whole file is ever held, which spares the load its memory and the time
+    // to fill it.
+    ParsePieces pieces;
+    std::size_t fed = 0;
     bool last = false;
     do {
-        void* const piece = XML_GetBuffer(parser.get(), PARSE_PIECE);
+        if (stop.stop_requested()) {
+            throw LoadCancelled();
+        }
+        const std::size_t size = pieces.next();
+        void* const piece = XML_GetBuffer(parser.get(), static_cast<int>(size));
         if (piece == nullptr) {
             throw DataError(xml_error_text(XML_ERROR_NO_MEMORY));
         }
-        const std::size_t length =
-            file.read_some(static_cast<char*>(piece), static_cast<std::size_t>(PARSE_PIECE));
+        const std::size_t length = file.read_some(static_cast<char*>(piece), size);
+        fed += length;
         last = length == 0;
         if (XML_ParseBuffer(parser.get(), static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
             XML_STATUS_OK) {
@@ -179,6 +185,10 @@ void parse_document(FileReader& file, Collector& collector) {
                                         XML_GetCurrentLineNumber(parser.get()),
                                         XML_GetCurrentColumnNumber(parser.get())));
         }
+        // After a call that returned, expat's position is the start of the
+        // token it could not finish: what it holds unparsed.
+        const XML_Index parsed = XML_GetCurrentByteIndex(parser.get());
+        pieces.parsed(parsed < 0 ? 0 : fed - static_cast<std::size_t>(parsed));
     } while (!last);
 }
 
@@ -198,10 +208,10 @@ std::int64_t read_index(const PendingIndex& index, std::string_view element) {
 
 } // namespace
 
-RecordList load_quran_xml(const std::filesystem::path& path) {
+RecordList load_quran_xml(const std::filesystem::path& path, const std::stop_token& stop) {
     FileReader file(path);
     Collector collector;
-    parse_document(file, collector);
+    parse_document(file, collector, stop);
 
     if (collector.root_name != "quran") {
         throw DataError("Root XML harus <quran>.");

@@ -3,11 +3,22 @@
 #include "base/data_error.h"
 #include "verse_data/aya_record.h"
 
+#include <exception>
 #include <filesystem>
+#include <stop_token>
 
 namespace tavrilo {
 
-// Reads a whole data file. Never gives an empty list; throws DataError instead.
-[[nodiscard]] RecordList load_quran_xml(const std::filesystem::path& path);
+// A load that `stop` ended before the file was read: no failure of the file.
+class LoadCancelled final : public std::exception {
+public:
+    [[nodiscard]] const char* what() const noexcept override { return "load cancelled"; }
+};
+
+// Reads a whole data file. Never gives an empty list; throws DataError
+// instead. A stop asked for through `stop` ends the read before its next
+// piece of the file, with LoadCancelled.
+[[nodiscard]] RecordList load_quran_xml(const std::filesystem::path& path,
+                                        const std::stop_token& stop = {});
 
 } // namespace tavrilo

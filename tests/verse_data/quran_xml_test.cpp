@@ -1,8 +1,10 @@
 #include "base/failure_texts.h"
 #include "temp_dir.h"
 #include "unprivileged_child.h"
+#include "verse_data/parse_pieces.h"
 #include "verse_data/quran_xml.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -250,6 +253,51 @@ TEST(LoadQuranXml, LongFilesAreReadAcrossPieces) {
         dir.write("data.xml", "<quran><sura index=\"1\">" + verse + verse + "</sura></quran>"));
     ASSERT_EQ(records.size(), 2U);
     EXPECT_EQ(records[1].arabic, long_text);
+}
+
+// One attribute many pieces long is read whole, and read in pieces that
+// grow with it: expat scans an unfinished token again on every call, so the
+// bytes it is handed, counted over all calls, stay a small multiple of the
+// file's size instead of growing with the square of the token.
+TEST(LoadQuranXml, ALongTokenIsScannedAFewTimesNotOncePerPiece) {
+    const std::string long_text = "rahmat Allah " + std::string(3 * ParsePieces::FIRST + 7, 'a');
+    const RecordList records = load_text("<quran><sura index=\"1\"><aya index=\"1\" text=\"" +
+                                         long_text + "\"/></sura></quran>");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].arabic, long_text);
+
+    // The schedule of pieces, with expat holding back the whole of a token
+    // of 100 MB until it ends, as it does.
+    for (const std::size_t token : {std::size_t{10} << 20, std::size_t{100} << 20}) {
+        ParsePieces pieces;
+        std::size_t fed = 0;
+        std::size_t scanned = 0; // what expat reads over all calls
+        std::size_t calls = 0;
+        while (fed < token) {
+            const std::size_t piece = std::min(pieces.next(), token - fed);
+            scanned += fed + piece; // the pending token again, then the piece
+            fed += piece;
+            pieces.parsed(fed);
+            ++calls;
+        }
+        SCOPED_TRACE(token);
+        EXPECT_LE(scanned, 4 * token);
+        EXPECT_LE(calls, 12U);
+        // Once the token is over, the pieces are small again.
+        pieces.parsed(0);
+        EXPECT_EQ(pieces.next(), ParsePieces::FIRST);
+    }
+}
+
+// A stop asked for ends the load before its next piece: with the stop
+// already asked for, before the first, whatever the file holds.
+TEST(LoadQuranXml, AStopAskedForEndsTheLoad) {
+    const TempDir dir;
+    const fs::path path = dir.write("data.xml", one_verse("1"));
+    std::stop_source stop;
+    EXPECT_EQ(load_quran_xml(path, stop.get_token()).size(), 1U);
+    stop.request_stop();
+    EXPECT_THROW((void)load_quran_xml(path, stop.get_token()), LoadCancelled);
 }
 
 TEST(LoadQuranXml, IndexBeyond64BitsFailsNamingTheValue) {
