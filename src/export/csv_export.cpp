@@ -1,6 +1,5 @@
 #include "export/csv_export.h"
 
-#include "export/file_replace.h"
 #include "search/search_hit.h"
 
 #include <array>
@@ -77,10 +76,11 @@ void append_hits_csv(std::string& out, const HitList& hits) {
     }
 }
 
-void save_hits_csv(const std::filesystem::path& path, const HitList& hits) {
+std::vector<std::string> save_hits_csv(const std::filesystem::path& path, const HitList& hits,
+                                       SaveTarget allowed) {
     std::string bytes;
     append_hits_csv(bytes, hits);
-    replace_file_contents(path, bytes);
+    return replace_file_contents(path, bytes, allowed);
 }
 
 } // namespace tavrilo

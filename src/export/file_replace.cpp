@@ -1,15 +1,22 @@
 #include "export/file_replace.h"
 
 #include "base/file_descriptor.h"
+#include "export/export_error.h"
 #include "export/export_failure.h"
+#include "export/export_signals.h"
 #include "export/in_place_rewrite.h"
+#include "export/new_file.h"
+#include "export/old_contents_backup.h"
+#include "export/pause_point.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace tavrilo {
 
@@ -24,30 +31,16 @@ constexpr int MAX_LINK_HOPS = 40;
     fail("Tidak dapat membuka", path, error);
 }
 
-// Removes the temporary file unless it has been renamed into place.
-class TemporaryName final {
-public:
-    explicit TemporaryName(std::string name)
-        : name_(std::move(name)) {}
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
-    ~TemporaryName() {
-        if (!name_.empty()) {
-            ::unlink(name_.c_str());
-        }
-    }
+// The most written by one call, so that a write stops at a known point when
+// a test asks it to.
+constexpr std::size_t WRITE_PIECE = std::size_t{1} << 20;
 
-    [[nodiscard]] const char* c_str() const { return name_.c_str(); }
-    void release() { name_.clear(); }
-
-private:
-    std::string name_;
-};
-
-// 0, or the errno of the write that failed.
-[[nodiscard]] int write_all(int fd, std::string_view bytes) {
+// 0, or the errno of the write that failed. `stage`, when given, is the
+// pause point after the first piece.
+[[nodiscard]] int write_all(int fd, std::string_view bytes, const WriteStage* stage = nullptr) {
+    bool first = true;
     while (!bytes.empty()) {
-        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), WRITE_PIECE));
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -55,6 +48,10 @@ private:
             return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (first && stage != nullptr) {
+            pause_point(*stage);
+        }
+        first = false;
     }
     return 0;
 }
@@ -132,47 +129,63 @@ void keep_owner(int fd, const fs::path& path, const struct stat& old) {
 // `old` is the file replaced, or nullptr when there is none.
 bool write_and_rename(const fs::path& path, const fs::path& target, mode_t mode,
                       const struct stat* old, std::string_view bytes, OnRefusal on_refusal) {
-    std::string pattern = target.string() + ".XXXXXX";
-    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-        if (on_refusal == OnRefusal::report && is_refusal(errno)) {
+    NewFile file(target);
+    if (file.error() != 0) {
+        if (on_refusal == OnRefusal::report && is_refusal(file.error())) {
             return false;
         }
-        fail_open(path, errno);
+        fail_open(path, file.error());
     }
-    TemporaryName temporary(pattern);
-
-    if (int error = write_all(file.get(), bytes)) {
+    constexpr WriteStage BEGUN = WriteStage::new_file_begun;
+    if (int error = write_all(file.fd(), bytes, &BEGUN)) {
         fail("Gagal menulis", path, error);
     }
     // Before the mode: a change of owner clears the set-user-ID bits.
     if (old != nullptr) {
-        keep_owner(file.get(), path, *old);
+        keep_owner(file.fd(), path, *old);
     }
-    if (::fchmod(file.get(), mode) != 0) {
+    if (::fchmod(file.fd(), mode) != 0) {
         fail("Gagal mengatur hak akses", path, errno);
     }
     // Without this a crash soon after the rename can leave an empty file
     // where the old one was.
-    if (::fsync(file.get()) != 0) {
+    if (::fsync(file.fd()) != 0) {
         fail("Gagal menulis", path, errno);
     }
-    if (int error = file.close()) {
-        fail("Gagal menutup", path, error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        if (on_refusal == OnRefusal::report && is_refusal(errno)) {
+    const char* failed_step = nullptr;
+    if (int error = file.put_in_place(failed_step)) {
+        if (std::string_view(failed_step) == "close") {
+            fail("Gagal menutup", path, error);
+        }
+        if (on_refusal == OnRefusal::report && is_refusal(error)) {
             return false;
         }
-        fail("Gagal mengganti", path, errno);
+        fail("Gagal mengganti", path, error);
     }
-    temporary.release();
     return true;
+}
+
+// "pipa bernama": what kind of thing a path names that is not a regular file.
+[[nodiscard]] std::string_view kind_of(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "pipa bernama";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "perangkat";
+    }
+    if (S_ISSOCK(mode)) {
+        return "soket";
+    }
+    return "bukan file biasa";
 }
 
 } // namespace
 
-void replace_file_contents(const fs::path& path, std::string_view bytes) {
+std::vector<std::string> replace_file_contents(const fs::path& path, std::string_view bytes,
+                                               SaveTarget allowed) {
+    // For the whole export: a size limit or a reader gone is an error to
+    // report, and a kill takes no temporary file with it.
+    const ExportSignals signals;
     const fs::path target = follow_links(path);
 
     struct stat existing {};
@@ -182,28 +195,42 @@ void replace_file_contents(const fs::path& path, std::string_view bytes) {
         }
         // Nothing there yet; a missing folder fails when the new file is made.
         write_and_rename(path, target, new_file_mode(), nullptr, bytes, OnRefusal::fail);
-        return;
+        return {};
     }
     if (S_ISDIR(existing.st_mode)) {
         fail_open(path, EISDIR);
     }
     if (!S_ISREG(existing.st_mode)) {
+        if (allowed == SaveTarget::regular_file) {
+            throw ExportError("Tidak dapat menyimpan " + path.string() + ": bukan file biasa (" +
+                              std::string(kind_of(existing.st_mode)) + "); pilih nama file lain");
+        }
         write_straight(path, target, bytes);
-        return;
+        return {};
     }
+    // The copies that an export to this file killed earlier left behind are
+    // told of once, when the export has gone well.
+    const fs::path absolute = fs::absolute(target).lexically_normal();
+    std::vector<std::string> notes;
     // A file that could not be opened for writing is left alone, as a
     // direct write would have to leave it, even where the folder would
-    // allow it to be replaced.
-    if (FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    // allow it to be replaced. O_NONBLOCK: a file turned into a named pipe
+    // since the stat fails here instead of waiting for a reader.
+    if (FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         probe.get() < 0) {
         fail_open(path, errno);
     }
     if (!write_and_rename(path, target, existing.st_mode & 07777, &existing, bytes,
                           OnRefusal::report)) {
-        // The file may be written but not replaced: write over it, keeping
-        // its old contents to put back, rather than refuse the export.
+        // The file may be written but not replaced: write over it, its old
+        // contents kept safe elsewhere first, rather than refuse the export.
         rewrite_in_place(path, target, bytes);
     }
+    for (const LeftoverBackup& leftover :
+         take_unreported_backups(BackupReader::export_to_file, &absolute)) {
+        notes.push_back(leftover_text(leftover));
+    }
+    return notes;
 }
 
 } // namespace tavrilo

@@ -4,12 +4,15 @@
 #include "base/file_descriptor.h"
 #include "export/export_error.h"
 #include "export/export_failure.h"
+#include "export/old_contents_backup.h"
+#include "export/pause_point.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace tavrilo {
 
@@ -69,21 +72,30 @@ private:
     }
 }
 
+// The most written by one call, so that a write over the old file stops at
+// a known point when a test asks it to.
+constexpr std::size_t WRITE_PIECE = std::size_t{1} << 20;
+
 // Writes `bytes` from the start of the file; `reached` is how far it got,
 // also when it fails. 0, or the errno of the write that failed.
 [[nodiscard]] int write_from_start(const RewriteCalls& calls, int fd, std::string_view bytes,
-                                   std::size_t& reached) {
+                                   std::size_t& reached, bool over_old = false) {
     reached = 0;
     while (reached < bytes.size()) {
-        const ssize_t written = calls.pwrite(fd, bytes.data() + reached, bytes.size() - reached,
-                                             static_cast<off_t>(reached));
+        const ssize_t written =
+            calls.pwrite(fd, bytes.data() + reached, std::min(bytes.size() - reached, WRITE_PIECE),
+                         static_cast<off_t>(reached));
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
             return written < 0 ? errno : EIO;
         }
+        const bool first = reached == 0;
         reached += static_cast<std::size_t>(written);
+        if (first && over_old) {
+            pause_point(WriteStage::over_old_file_begun);
+        }
     }
     return 0;
 }
@@ -103,67 +115,27 @@ private:
     return 0;
 }
 
-// Where the old contents go when they cannot be put back.
-[[nodiscard]] fs::path temporary_folder() {
-    const char* folder = std::getenv("TMPDIR");
-    return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path("/tmp");
-}
-
-// A new file in `folder` that holds `old`: its path, or the errno of the
-// failure.
-[[nodiscard]] int save_copy(const fs::path& folder, const fs::path& target, std::string_view old,
-                            std::string& saved) {
-    std::string pattern = (folder / (target.filename().string() + ".isi-lama-XXXXXX")).string();
-    FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-        return errno;
-    }
-    int error = 0;
-    for (std::string_view rest = old; !rest.empty() && error == 0;) {
-        const ssize_t written = ::write(file.get(), rest.data(), rest.size());
-        if (written < 0) {
-            error = errno == EINTR ? 0 : errno;
-        } else {
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
-    if (error == 0 && ::fsync(file.get()) != 0) {
-        error = errno;
-    }
-    if (const int closed = file.close(); error == 0) {
-        error = closed;
-    }
-    if (error != 0) {
-        ::unlink(pattern.c_str());
-        return error;
-    }
-    saved = std::move(pattern);
-    return 0;
-}
-
 // The error of a rewrite that failed with `failure`, after the attempt to
-// put `old` back gave `restore_error`.
-[[noreturn]] void fail_rewrite(std::string failure, int restore_error, const fs::path& target,
-                               std::string_view old) {
+// put the old contents back gave `restore_error`. The backup is removed
+// only when the file holds its old contents again.
+[[noreturn]] void fail_rewrite(std::string failure, int restore_error,
+                               const OldContentsBackup& backup) {
     if (restore_error == 0) {
+        backup.remove();
         throw ExportError(failure + ". Isi lama file sudah dikembalikan.");
     }
-    failure += ". Isi lama file tidak dapat dikembalikan (" + system_error_text(restore_error) +
-               "), jadi file itu mungkin rusak";
-    const fs::path folder = temporary_folder();
-    std::string saved;
-    if (const int error = save_copy(folder, target, old, saved); error != 0) {
-        throw ExportError(failure + ", dan isi lamanya juga tidak dapat disimpan di " +
-                          folder.string() + " (" + system_error_text(error) + ").");
-    }
-    throw ExportError(failure + "; isi lamanya tersimpan di " + saved + ".");
+    throw ExportError(
+        failure + ". Isi lama file tidak dapat dikembalikan (" + system_error_text(restore_error) +
+        "), jadi file itu mungkin rusak; isi lamanya tersimpan di " + backup.copy().string() + ".");
 }
 
 } // namespace
 
 void rewrite_in_place(const fs::path& path, const fs::path& target, std::string_view bytes,
                       const RewriteCalls& calls) {
-    RewrittenFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY), calls);
+    // O_NONBLOCK: should the file have become a named pipe since it was
+    // looked at, the open fails instead of waiting for a reader.
+    RewrittenFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK), calls);
     if (file.get() < 0) {
         const int error = errno;
         throw ExportError("Tidak dapat menyimpan " + path.string() + ": folder " +
@@ -172,14 +144,34 @@ void rewrite_in_place(const fs::path& path, const fs::path& target, std::string_
                           "untuk disimpan dulu (" +
                           system_error_text(error) + ")");
     }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        fail("Tidak dapat membaca", path, errno);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        fail("Tidak dapat menyimpan", path, EINVAL);
+    }
     std::string old;
     if (int error = read_all(file.get(), old)) {
         fail("Tidak dapat membaca", path, error);
     }
+    // The old contents reach the disk elsewhere before the first byte of the
+    // file changes, so that not even a kill or a power cut loses them.
+    int backup_error = 0;
+    const std::optional<OldContentsBackup> backup =
+        OldContentsBackup::store(fs::absolute(target).lexically_normal(), old, backup_error);
+    if (!backup) {
+        throw ExportError("Tidak dapat menyimpan " + path.string() + ": folder " +
+                          target.parent_path().string() +
+                          " tidak mengizinkan file baru, dan isi lama file tidak dapat disimpan "
+                          "dulu di " +
+                          backup_folder().string() + " (" + system_error_text(backup_error) +
+                          "); file tidak diubah");
+    }
 
     // From here on the file changes: every failure puts `old` back.
     std::size_t damaged = 0;
-    int error = write_from_start(calls, file.get(), bytes, damaged);
+    int error = write_from_start(calls, file.get(), bytes, damaged, true);
     if (error == 0 && bytes.size() < old.size()) {
         damaged = old.size();
         if (calls.ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0) {
@@ -195,9 +187,11 @@ void rewrite_in_place(const fs::path& path, const fs::path& target, std::string_
         if (const int closed = file.close(); restore_error == 0) {
             restore_error = closed;
         }
-        fail_rewrite(std::move(failure), restore_error, target, old);
+        fail_rewrite(std::move(failure), restore_error, *backup);
     }
     if (error = file.close(); error == 0) {
+        // The new contents are synced: the copy has done its work.
+        backup->remove();
         return;
     }
     // The new contents reached the disk, but the close reports a failure.
@@ -211,7 +205,7 @@ void rewrite_in_place(const fs::path& path, const fs::path& target, std::string_
             restore_error = closed;
         }
     }
-    fail_rewrite(std::move(failure), restore_error, target, old);
+    fail_rewrite(std::move(failure), restore_error, *backup);
 }
 
 } // namespace tavrilo

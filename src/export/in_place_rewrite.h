@@ -21,12 +21,14 @@ struct RewriteCalls {
 // for a file whose folder allows no new file beside it. `path` is the name
 // the user gave, for the messages.
 //
-// The old contents are read into memory first; a file that cannot be opened
-// for reading and writing, or read, fails untouched. On any later failure
-// the old contents are put back and the ExportError says so ("... Isi lama
-// file sudah dikembalikan."). Should that fail too, they are saved to a new
-// file in the temporary folder ($TMPDIR, else /tmp), and the error says that
-// the file may be damaged and names that copy.
+// The old contents are read into memory and written and synced to a copy in
+// the backup folder (OldContentsBackup) before the first byte changes; a
+// file that cannot be opened for reading and writing, or read, or whose copy
+// cannot be saved, fails untouched. On any later failure the old contents
+// are put back and the ExportError says so ("... Isi lama file sudah
+// dikembalikan."). Should that fail too, the error says that the file may be
+// damaged and names the copy, which stays. The copy is removed once the new
+// (or the restored) contents are synced.
 void rewrite_in_place(const std::filesystem::path& path, const std::filesystem::path& target,
                       std::string_view bytes, const RewriteCalls& calls = {});
 

@@ -91,7 +91,9 @@ SearchQuery search_query(const cli::Options& options) {
 void print_csv(const cli::Options& options, const HitList& hits) {
     if (options.output) {
         try {
-            save_hits_csv(*options.output, hits);
+            for (const std::string& note : save_hits_csv(*options.output, hits)) {
+                std::fprintf(stderr, "tavrilo-search: %s\n", note.c_str());
+            }
         } catch (const ExportError& error) {
             throw RunError(std::string("Gagal menyimpan CSV: ") + error.what());
         }

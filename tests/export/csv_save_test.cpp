@@ -1,4 +1,7 @@
+#include "base/failure_texts.h"
 #include "export/csv_export.h"
+#include "export/new_file.h"
+#include "export/old_contents_backup.h"
 #include "sample_hits.h"
 #include "search/search_hit.h"
 #include "unprivileged_child.h"
@@ -14,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tavrilo {
 namespace {
@@ -32,8 +36,22 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         golden = read_bytes(export_data("hits.csv"));
+        // Outside `dir`, whose names the tests check, and open to the
+        // unprivileged child, which makes its own folders in it.
+        state = dir.string() + "-state";
+        fs::create_directory(state);
+        ASSERT_EQ(::chmod(state.c_str(), 0777), 0);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        fs::remove_all(dir);
+        fs::remove_all(state);
+    }
+
+    // The copies and notes in the backup folder.
+    [[nodiscard]] std::set<std::string> backups() const {
+        return fs::exists(backup_folder()) ? names_in(backup_folder()) : std::set<std::string>{};
+    }
 
     // The names in `folder`, to see that no temporary file was left behind.
     static std::set<std::string> names_in(const fs::path& folder) {
@@ -56,6 +74,7 @@ protected:
     }
 
     fs::path dir;
+    fs::path state;
     std::string golden;
 };
 
@@ -177,6 +196,8 @@ TEST_F(CsvSave, FolderThatRefusesNewFilesStillTakesWritableFile) {
     EXPECT_EQ(read_bytes(locked / "boleh.csv"), golden);
     EXPECT_EQ(read_bytes(locked / "dilarang.csv"), "lama\r\n");
     EXPECT_EQ(names_in(locked), (std::set<std::string>{"boleh.csv", "dilarang.csv"}));
+    // The copy of the old contents went once the new ones were synced.
+    EXPECT_EQ(backups(), std::set<std::string>{});
 }
 
 // A CSV far larger than the file size limit of the child that saves it, so
@@ -189,15 +210,32 @@ HitList hits_past_the_limit() {
     return {{share_record(records, 0), 0, 1}};
 }
 
+// SIGXFSZ keeps its default, which ends the process: the export itself has
+// to keep a write past the limit from killing it.
 void limit_file_size() {
-    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_DFL);
     rlimit limit{SIZE_LIMIT, SIZE_LIMIT};
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// The folder refuses a new file, so the file is written over; the write
-// fails half-way and the old contents go back, also those beyond the limit.
-// A file that may be written but not read cannot be kept, and is refused.
+// "" when SIGXFSZ and SIGPIPE have their default disposition again.
+std::string signals_put_back() {
+    std::string wrong;
+    for (int signal_number : {SIGXFSZ, SIGPIPE}) {
+        struct sigaction action {};
+        ::sigaction(signal_number, nullptr, &action);
+        if (action.sa_handler != SIG_DFL) {
+            wrong += "signal " + std::to_string(signal_number) + " not put back; ";
+        }
+    }
+    return wrong;
+}
+
+// The folder refuses a new file, so the file is written over once its old
+// contents are saved; the write fails half-way and the old contents go back,
+// and their copy goes. Old contents too large to be saved under the limit
+// refuse the export and leave the file as it was. A file that may be written
+// but not read cannot be kept, and is refused.
 TEST_F(CsvSave, FailedWriteOverAFileInALockedFolderPutsTheOldContentsBack) {
     const fs::path locked = dir / "ro";
     fs::create_directory(locked);
@@ -220,24 +258,30 @@ TEST_F(CsvSave, FailedWriteOverAFileInALockedFolderPutsTheOldContentsBack) {
                 messages += std::string(error.what()) + "|";
             }
         }
-        return messages;
+        return messages + signals_put_back();
     });
     ::chmod(locked.c_str(), 0755);
     if (!report) {
         GTEST_SKIP() << "tidak dapat berpindah ke pengguna biasa";
     }
-    const std::string restored = ": file terlalu besar. Isi lama file sudah dikembalikan.|";
-    EXPECT_EQ(*report, "Gagal menulis " + (locked / "old.csv").string() + restored +
-                           "Gagal menulis " + (locked / "besar.csv").string() + restored +
-                           "Tidak dapat menyimpan " + (locked / "tulis-saja.csv").string() +
-                           ": folder " + locked.string() +
-                           " tidak mengizinkan file baru, dan isi lama file tidak dapat dibaca "
-                           "untuk disimpan dulu (akses ditolak)|");
+    const std::string refusal = ": folder " + locked.string() + " tidak mengizinkan file baru, ";
+    EXPECT_EQ(*report, "Gagal menulis " + (locked / "old.csv").string() +
+                           ": file terlalu besar. Isi lama file sudah dikembalikan.|"
+                           "Tidak dapat menyimpan " +
+                           (locked / "besar.csv").string() + refusal +
+                           "dan isi lama file tidak dapat disimpan dulu di " +
+                           backup_folder().string() +
+                           " (file terlalu besar); file tidak diubah|"
+                           "Tidak dapat menyimpan " +
+                           (locked / "tulis-saja.csv").string() + refusal +
+                           "dan isi lama file tidak dapat dibaca untuk disimpan dulu (akses "
+                           "ditolak)|");
     EXPECT_EQ(read_bytes(locked / "old.csv"), one_line);
     EXPECT_EQ(read_bytes(locked / "besar.csv"), past_limit);
     ::chmod((locked / "tulis-saja.csv").c_str(), 0644);
     EXPECT_EQ(read_bytes(locked / "tulis-saja.csv"), one_line);
     EXPECT_EQ(names_in(locked), (std::set<std::string>{"besar.csv", "old.csv", "tulis-saja.csv"}));
+    EXPECT_EQ(backups(), std::set<std::string>{});
 }
 
 struct Owner {
@@ -299,34 +343,94 @@ TEST_F(CsvSave, ReplacedFileKeepsItsOwnerAndGroupWherePossible) {
 }
 
 // The save runs in a child whose file size limit is smaller than the CSV, so
-// every write past the limit fails with EFBIG, whoever runs the test.
+// every write past the limit fails with EFBIG, whoever runs the test; the
+// limit's signal does not end the child, and no temporary file is left.
 TEST_F(CsvSave, FailedWriteLeavesExistingFileAndNoTemporary) {
     fs::path existing = dir / "lama.csv";
     fs::path fresh = dir / "baru.csv";
     write_file(existing, "isi lama\r\n", 0644);
     const HitList big = hits_past_the_limit();
 
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        limit_file_size();
-        int failures = 0;
-        for (const fs::path& path : {existing, fresh}) {
-            try {
-                save_hits_csv(path, big);
-            } catch (const ExportError&) {
-                ++failures;
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "O_TMPFILE" : "hidden name");
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            NewFile::allow_unnamed(unnamed);
+            limit_file_size();
+            int failures = 0;
+            for (const fs::path& path : {existing, fresh}) {
+                try {
+                    save_hits_csv(path, big);
+                } catch (const ExportError&) {
+                    ++failures;
+                }
             }
+            ::_exit(failures == 2 && signals_put_back().empty() ? 0 : 1);
         }
-        ::_exit(failures == 2 ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "both saves should have failed";
+        EXPECT_EQ(read_bytes(existing), "isi lama\r\n");
+        EXPECT_EQ(names_in(dir), std::set<std::string>{"lama.csv"});
+    }
+}
+
+// A named pipe, a device or a socket is refused where only a regular file
+// may be the target (the window's export): the pipe is never opened, so the
+// save does not wait for a reader that never comes.
+TEST_F(CsvSave, NonRegularTargetsAreRefusedWhereOnlyAFileWillDo) {
+    const fs::path pipe = dir / "pipa.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        fs::path path;
+        const char* kind;
+    };
+    std::vector<Case> cases = {{pipe, "pipa bernama"}};
+    if (fs::is_character_file("/dev/null")) {
+        cases.push_back({"/dev/null", "perangkat"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            save_hits_csv(c.path, sample_hits(), SaveTarget::regular_file);
+            ADD_FAILURE() << "no error";
+        } catch (const ExportError& error) {
+            EXPECT_EQ(std::string(error.what()), "Tidak dapat menyimpan " + c.path.string() +
+                                                     ": bukan file biasa (" + c.kind +
+                                                     "); pilih nama file lain");
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A reader that closes the pipe half-way makes the write fail with EPIPE;
+// SIGPIPE does not end the program.
+TEST_F(CsvSave, PipeClosedByItsReaderIsAWriteError) {
+    const fs::path pipe = dir / "pipa.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto records = std::make_shared<const RecordList>(
+        RecordList{{1, "Besar", 1, "", std::string(1 << 20, 'x'), ""}});
+    const HitList big = {{share_record(records, 0), 0, 1}};
+
+    const pid_t reader = ::fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        const int fd = ::open(pipe.c_str(), O_RDONLY);
+        char byte = 0;
+        ::_exit(fd >= 0 && ::read(fd, &byte, 1) == 1 ? 0 : 1); // closes the pipe
+    }
+    std::string failure = "no error";
+    try {
+        save_hits_csv(pipe, big);
+    } catch (const ExportError& error) {
+        failure = error.what();
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "both saves should have failed";
-
-    EXPECT_EQ(read_bytes(existing), "isi lama\r\n");
-    EXPECT_EQ(names_in(dir), std::set<std::string>{"lama.csv"});
+    ::waitpid(reader, &status, 0);
+    EXPECT_EQ(failure, "Gagal menulis " + pipe.string() + ": " + system_error_text(EPIPE));
+    EXPECT_EQ(signals_put_back(), "");
 }
 
 } // namespace

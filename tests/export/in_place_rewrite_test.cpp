@@ -1,7 +1,9 @@
 // Writing over a file whose folder allows no new file: every failure after
-// the first change puts the old contents back, or saves them elsewhere.
+// the first change puts the old contents back, and a copy of them is saved
+// before the first change.
 #include "export/csv_export.h"
 #include "export/in_place_rewrite.h"
+#include "export/old_contents_backup.h"
 #include "sample_hits.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tavrilo {
 namespace {
@@ -72,22 +75,22 @@ private:
     int count_ = 0;
 };
 
-// Points TMPDIR at `folder` for as long as it lives.
-class TemporaryFolder final {
+// Points XDG_STATE_HOME at `folder` for as long as it lives.
+class StateFolder final {
 public:
-    explicit TemporaryFolder(const fs::path& folder) {
-        if (const char* value = std::getenv("TMPDIR")) {
+    explicit StateFolder(const fs::path& folder) {
+        if (const char* value = std::getenv("XDG_STATE_HOME")) {
             previous = value;
         }
-        ::setenv("TMPDIR", folder.c_str(), 1);
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
+    StateFolder(const StateFolder&) = delete;
+    StateFolder& operator=(const StateFolder&) = delete;
+    ~StateFolder() {
         if (previous) {
-            ::setenv("TMPDIR", previous->c_str(), 1);
+            ::setenv("XDG_STATE_HOME", previous->c_str(), 1);
         } else {
-            ::unsetenv("TMPDIR");
+            ::unsetenv("XDG_STATE_HOME");
         }
     }
 
@@ -102,8 +105,8 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         file = dir / "hasil.csv";
-        fs::create_directory(dir / "sementara");
         std::ofstream(file, std::ios::binary) << OLD;
+        state.emplace(dir / "state");
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -121,8 +124,13 @@ protected:
     static constexpr std::string_view LONGER = "isi baru yang lebih panjang dari isi lama\r\n";
     static constexpr std::string_view SHORTER = "baru\r\n";
 
+    [[nodiscard]] static bool no_backups() {
+        return !fs::exists(backup_folder()) || fs::is_empty(backup_folder());
+    }
+
     fs::path dir;
     fs::path file;
+    std::optional<StateFolder> state;
 };
 
 TEST_F(InPlaceRewrite, WritesOverTheFile) {
@@ -130,6 +138,7 @@ TEST_F(InPlaceRewrite, WritesOverTheFile) {
         rewrite_in_place(file, file, bytes);
         EXPECT_EQ(read_bytes(file), bytes);
     }
+    EXPECT_TRUE(no_backups());
 }
 
 TEST_F(InPlaceRewrite, EveryFailureAfterTheFirstWritePutsTheOldContentsBack) {
@@ -152,11 +161,11 @@ TEST_F(InPlaceRewrite, EveryFailureAfterTheFirstWritePutsTheOldContentsBack) {
                       ": kesalahan masukan/keluaran. Isi lama file sudah dikembalikan.");
         EXPECT_EQ(read_bytes(file), OLD);
     }
-    EXPECT_EQ(fs::directory_iterator(dir / "sementara"), fs::directory_iterator());
+    // The file holds its old contents again: their copy is not needed.
+    EXPECT_TRUE(no_backups());
 }
 
-TEST_F(InPlaceRewrite, OldContentsThatCannotBePutBackAreSavedElsewhere) {
-    const TemporaryFolder temporary(dir / "sementara");
+TEST_F(InPlaceRewrite, OldContentsThatCannotBePutBackStayInTheirCopy) {
     FaultyCalls dying(Call::pwrite, 3, true);
     const std::string failure = failure_of(LONGER, dying.calls);
 
@@ -168,26 +177,33 @@ TEST_F(InPlaceRewrite, OldContentsThatCannotBePutBackAreSavedElsewhere) {
     ASSERT_TRUE(failure.ends_with(".")) << failure;
     const fs::path saved =
         failure.substr(expected_start.size(), failure.size() - expected_start.size() - 1);
-    EXPECT_EQ(saved.parent_path(), dir / "sementara");
-    EXPECT_TRUE(saved.filename().string().starts_with("hasil.csv.isi-lama-")) << saved;
+    EXPECT_EQ(saved.parent_path(), dir / "state" / "tavrilo-id" / "backups");
+    EXPECT_TRUE(saved.filename().string().starts_with("hasil.csv.")) << saved;
     EXPECT_EQ(read_bytes(saved), OLD);
     struct stat st {};
     ASSERT_EQ(::stat(saved.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u); // the old contents may be private
     // What reached the file before the disk gave up.
     EXPECT_EQ(read_bytes(file), std::string(LONGER.substr(0, 10)) + std::string(OLD.substr(10)));
+    // The copy is told of once at the next start of the window.
+    const std::vector<LeftoverBackup> leftovers =
+        take_unreported_backups(BackupReader::window_start);
+    EXPECT_EQ(leftovers, (std::vector<LeftoverBackup>{{file, saved}}));
+    EXPECT_EQ(take_unreported_backups(BackupReader::window_start), std::vector<LeftoverBackup>{});
 }
 
-TEST_F(InPlaceRewrite, SayingSoWhenTheOldContentsCannotBeSavedEither) {
-    const fs::path missing = dir / "tidak-ada";
-    const TemporaryFolder temporary(missing);
-    FaultyCalls dying(Call::pwrite, 3, true);
-    EXPECT_EQ(failure_of(LONGER, dying.calls),
-              "Gagal menulis " + file.string() +
-                  ": kesalahan masukan/keluaran. Isi lama file tidak dapat dikembalikan "
-                  "(kesalahan masukan/keluaran), jadi file itu mungkin rusak, dan isi lamanya "
-                  "juga tidak dapat disimpan di " +
-                  missing.string() + " (file atau folder tidak ada).");
+// Without a copy of the old contents nothing is written over: the export is
+// refused and the file is left as it was.
+TEST_F(InPlaceRewrite, RefusedWhenTheOldContentsCannotBeSaved) {
+    std::ofstream(dir / "berkas", std::ios::binary) << "bukan folder";
+    const StateFolder blocked(dir / "berkas");
+    FaultyCalls calls(Call::pwrite, 1, true);
+    EXPECT_EQ(failure_of(LONGER, calls.calls),
+              "Tidak dapat menyimpan " + file.string() + ": folder " + dir.string() +
+                  " tidak mengizinkan file baru, dan isi lama file tidak dapat disimpan dulu di " +
+                  (dir / "berkas" / "tavrilo-id" / "backups").string() +
+                  " (bukan folder); file tidak diubah");
+    EXPECT_EQ(read_bytes(file), OLD);
 }
 
 } // namespace
