@@ -39,25 +39,31 @@ struct Setup {
     QString failure;
 };
 
+// The window is made on first use and destroyed in main while the
+// application still exists: a widget left to the exit handlers would
+// outlive it and crash the program's end.
+std::optional<Setup> made_setup;
+
 // One window, shown and styled as the program shows it, holding every verse
 // of the bundled data as a hit.
 Setup& window_with_every_verse() {
-    static Setup setup = [] {
-        Setup made;
-        made.window =
-            std::make_unique<tavrilo::TavriloApp>(std::make_unique<NotedDialogs>(made.failure));
-        made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
-        made.window->load_xml(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
-        made.table = made.window->findChild<tavrilo::ResultsTable*>(u"tree"_s);
-        const tavrilo::SharedRecords& records = made.window->loaded_records();
-        for (std::size_t i = 0; i < records->size(); ++i) {
-            made.every_verse.push_back({tavrilo::share_record(records, i), 1, 1});
-        }
-        made.window->show();
-        QApplication::processEvents();
-        return made;
-    }();
-    return setup;
+    if (made_setup) {
+        return *made_setup;
+    }
+    // Made in place: the dialogs hold a reference to its failure text.
+    Setup& made = made_setup.emplace();
+    made.window =
+        std::make_unique<tavrilo::TavriloApp>(std::make_unique<NotedDialogs>(made.failure));
+    made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
+    made.window->load_xml(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
+    made.table = made.window->findChild<tavrilo::ResultsTable*>(u"tree"_s);
+    const tavrilo::SharedRecords& records = made.window->loaded_records();
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        made.every_verse.push_back({tavrilo::share_record(records, i), 1, 1});
+    }
+    made.window->show();
+    QApplication::processEvents();
+    return made;
 }
 
 // The table takes a fresh list each time, as after a search; the rows on
@@ -107,6 +113,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tavrilo::prepare_application(app);
     benchmark::RunSpecifiedBenchmarks();
+    made_setup.reset();
     benchmark::Shutdown();
     return 0;
 }
