@@ -23,7 +23,10 @@ std::atomic<bool> unnamed_allowed{true};
 
 // ".hasil.csv.": the start of a hidden name beside the target.
 std::string hidden_prefix(const fs::path& target) {
-    return (target.parent_path() / ("." + target.filename().string() + ".")).string();
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    name.push_back('.');
+    return (target.parent_path() / name).string();
 }
 
 // Six letters that make a hidden name unique.

@@ -139,7 +139,9 @@ std::optional<std::string> read_note(const fs::path& path) {
 void append_mark(const fs::path& note, BackupReader reader) {
     FileDescriptor file(::open(note.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW));
     if (file.get() >= 0) {
-        (void)write_all(file.get(), std::string(reader_mark(reader)) + "\n");
+        std::string line(reader_mark(reader));
+        line.push_back('\n');
+        (void)write_all(file.get(), line);
     }
 }
 
@@ -164,7 +166,10 @@ std::optional<OldContentsBackup> OldContentsBackup::store(const fs::path& file,
     // The copy first: a note is written only beside a complete copy, so a
     // note always tells of one.
     for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
-        const fs::path copy = folder / (file.filename().string() + "." + unique_suffix());
+        std::string name = file.filename().string();
+        name.push_back('.');
+        name.append(unique_suffix());
+        const fs::path copy = folder / name;
         if (::access(note_of(copy).c_str(), F_OK) == 0) {
             continue;
         }
@@ -175,7 +180,9 @@ std::optional<OldContentsBackup> OldContentsBackup::store(const fs::path& file,
         if (error != 0) {
             return std::nullopt;
         }
-        error = write_exclusive(note_of(copy), file.string() + "\n");
+        std::string note = file.string();
+        note.push_back('\n');
+        error = write_exclusive(note_of(copy), note);
         if (error == 0) {
             error = sync_folder(folder);
         }
@@ -221,7 +228,9 @@ std::vector<LeftoverBackup> take_unreported_backups(BackupReader reader, const f
         if (file != nullptr && origin != *file) {
             continue;
         }
-        const std::string mark = "\n" + std::string(reader_mark(reader)) + "\n";
+        std::string mark(1, '\n');
+        mark.append(reader_mark(reader));
+        mark.push_back('\n');
         if (note->find(mark, line_end) != std::string::npos) {
             continue;
         }
@@ -236,7 +245,10 @@ std::vector<LeftoverBackup> take_unreported_backups(BackupReader reader, const f
 }
 
 std::string leftover_text(const LeftoverBackup& leftover) {
-    return "Isi lama " + leftover.file.string() + " tersimpan di " + leftover.copy.string() + ".";
+    std::string text = "Isi lama ";
+    text.append(leftover.file.string()).append(" tersimpan di ").append(leftover.copy.string());
+    text.push_back('.');
+    return text;
 }
 
 } // namespace tavrilo
