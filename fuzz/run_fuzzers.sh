@@ -28,7 +28,9 @@ run_target() {
   fi
 }
 
-run_target fuzz_quran_xml "$root/fuzz/quran_xml.dict" 65536 "$root/tests/data"
+# Above the reader's first piece of 128 KiB, so that a token can span pieces
+# (tests/data/reliability/long_attribute.xml is such a seed).
+run_target fuzz_quran_xml "$root/fuzz/quran_xml.dict" 262144 "$root/tests/data"
 run_target fuzz_text_matching "$root/fuzz/text_matching.dict" 4096 \
   "$root/tests/data/reliability/text_seeds"
 
