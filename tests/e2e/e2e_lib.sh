@@ -82,6 +82,10 @@ temp_dir() {
 XDG_RUNTIME_DIR=$(temp_dir)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
+# Copies of files written over by an export, and their reports at start-up,
+# stay in the test's own state folder, never the user's.
+XDG_STATE_HOME=$(temp_dir)
+export XDG_STATE_HOME
 
 program_is_running() {
     [ -n "$e2e_program_pid" ] && is_running "$e2e_program_pid"
