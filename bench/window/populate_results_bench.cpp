@@ -56,6 +56,10 @@ Setup& window_with_every_verse() {
         std::make_unique<tavrilo::TavriloApp>(std::make_unique<NotedDialogs>(made.failure));
     made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
     made.window->load_xml(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
+    // The file is read on a worker; its end comes as an event.
+    while (made.window->loading()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     made.table = made.window->findChild<tavrilo::ResultsTable*>(u"tree"_s);
     const tavrilo::SharedRecords& records = made.window->loaded_records();
     for (std::size_t i = 0; i < records->size(); ++i) {

@@ -14,6 +14,7 @@ namespace {
 
 using gui_test::DialogKind;
 using gui_test::has_keyboard_focus;
+using gui_test::wait_for_load;
 
 QString fixture_path(std::string_view name) {
     return QString::fromStdString(testing::reliability_fixture(name).string());
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         app().load_xml(fixture_path("good.xml"));
+        wait_for_load(app());
         ASSERT_TRUE(dialogs().shown.empty());
         ASSERT_EQ(app().loaded_records()->size(), 3U);
         search_for(u"Allah"_s);
@@ -82,6 +84,7 @@ TEST_F(FailedLoadWindow, ErrorBoxAndNothingElseChanges) {
         const WindowSnapshot before(app());
         dialogs().shown.clear();
         app().load_xml(fixture_path(bad.name));
+        wait_for_load(app());
 
         ASSERT_EQ(dialogs().shown.size(), 1U);
         const gui_test::ShownDialog& box = dialogs().shown[0];

@@ -13,6 +13,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid()) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
     }
+    // Copies that exports keep, and the start-up's reports of them, stay in
+    // a folder of this run, never the user's.
+    QTemporaryDir state_dir;
+    if (state_dir.isValid()) {
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state_dir.path()));
+    }
     QApplication app(argc, argv);
     tavrilo::prepare_application(app);
     return RUN_ALL_TESTS();

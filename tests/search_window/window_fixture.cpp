@@ -57,9 +57,14 @@ void ScriptedWindow::show_active() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
+void wait_for_load(TavriloApp& window) {
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.loading(); }, 60'000));
+}
+
 void ScriptedWindow::run_autoload() {
     auto* timer = window->findChild<QTimer*>(u"autoload_timer"_s);
     ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
+    wait_for_load(*window);
 }
 
 WorkingDirectory::WorkingDirectory()
@@ -80,6 +85,7 @@ void WindowTest::SetUp() {
 void WindowTest::load(const char* fixture_name) {
     const std::size_t before = dialogs().shown.size();
     app().load_xml(fixture(fixture_name));
+    wait_for_load(app());
     ASSERT_EQ(dialogs().shown.size(), before) << "loading " << fixture_name << " failed";
 }
 

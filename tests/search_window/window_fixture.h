@@ -41,6 +41,9 @@ namespace tavrilo::gui_test {
 [[nodiscard]] QString fixture(const char* name);
 [[nodiscard]] QString bundled_data();
 
+// Waits until the load that `window` has started on its worker is over.
+void wait_for_load(TavriloApp& window);
+
 // A window whose dialogs are scripted. The start-up load stays armed; use
 // stop_autoload() unless the test is about it.
 struct ScriptedWindow {

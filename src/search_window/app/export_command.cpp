@@ -26,8 +26,14 @@ void TavriloApp::export_csv() {
     if (!path) {
         return;
     }
+    QString done = u"Hasil pencarian berhasil diekspor ke CSV."_s;
     try {
-        (void)save_hits_csv(std::filesystem::path(to_utf8(*path)), _current_hits());
+        // Only a regular file: a named pipe would hold the window in open()
+        // until a reader came.
+        for (const std::string& note : save_hits_csv(std::filesystem::path(to_utf8(*path)),
+                                                     _current_hits(), SaveTarget::regular_file)) {
+            done += u'\n' % to_qstring(note);
+        }
     } catch (const ExportError& failure) {
         // The line below the window no longer tells of an earlier export.
         status_var = u"Gagal menyimpan CSV: " % to_qstring(failure.what());
@@ -35,7 +41,7 @@ void TavriloApp::export_csv() {
         return;
     }
     status_var = u"CSV tersimpan: " % *path;
-    dialogs->information(this, app_name(), u"Hasil pencarian berhasil diekspor ke CSV."_s);
+    dialogs->information(this, app_name(), done);
 }
 
 } // namespace tavrilo

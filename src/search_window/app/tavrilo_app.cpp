@@ -2,11 +2,11 @@
 
 #include "base/app_info.h"
 #include "base/whitespace.h"
+#include "export/old_contents_backup.h"
 #include "search/hit_texts.h"
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
-#include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 
 #include <QComboBox>
@@ -41,7 +41,10 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
     , sura_var(SURA_ALL.toString())
     , status_var(u"Memuat data Al-Qur'an..."_s)
     , stats_var(QString())
-    , dialogs(std::move(dialogs)) {
+    , dialogs(std::move(dialogs))
+    , loader([this](const QString& path, LoadOutcome outcome) {
+        _finish_load(path, std::move(outcome));
+    }) {
     setObjectName(u"TavriloApp"_s);
     setWindowTitle(versioned_name());
     resize(1280, 820);
@@ -61,6 +64,15 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
 }
 
 void TavriloApp::_autoload_xml() {
+    // An export killed while it wrote over a file left that file's old
+    // contents in a copy: said once, at the start after.
+    QStringList leftovers;
+    for (const LeftoverBackup& leftover : take_unreported_backups(BackupReader::window_start)) {
+        leftovers << to_qstring(leftover_text(leftover));
+    }
+    if (!leftovers.isEmpty()) {
+        dialogs->warning(this, app_name(), leftovers.join(u'\n'));
+    }
     const std::optional<std::filesystem::path> found = find_default_xml();
     if (!found) {
         status_var = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
@@ -74,15 +86,28 @@ void TavriloApp::_autoload_xml() {
 }
 
 void TavriloApp::load_xml(const QString& path) {
-    RecordList loaded;
-    try {
-        loaded = load_quran_xml(std::filesystem::path(to_utf8(path)));
-    } catch (const std::exception& failure) {
+    if (!loader.busy()) {
+        status_before_load = status_var.value();
+    }
+    loading_status = u"Memuat " % QFileInfo(path).fileName() % u"\u2026";
+    status_var = loading_status;
+    setCursor(Qt::BusyCursor);
+    loader.start(path);
+}
+
+void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
+    unsetCursor();
+    if (!outcome.records) {
+        // A failed load changes nothing: the status line says again what it
+        // said before, unless a command has set it meanwhile.
+        if (status_var.value() == loading_status) {
+            status_var = status_before_load;
+        }
         dialogs->error(this, app_name(),
-                       load_failure_text(path, to_qstring(failure.what()), !records->empty()));
+                       load_failure_text(path, to_qstring(outcome.failure), !records->empty()));
         return;
     }
-    records = std::make_shared<const RecordList>(std::move(loaded));
+    records = std::move(outcome.records);
     // The suggestions follow the new file. Their index is built meanwhile on
     // a worker, so the window is ready as soon as the verses are read.
     suggestion_index = SuggestionIndexInBackground(records);

@@ -2,6 +2,7 @@
 
 #include "search/search_hit.h"
 #include "search/search_query.h"
+#include "search_window/app/background_load.h"
 #include "search_window/app/state_binding.h"
 #include "search_window/dialogs/user_dialogs.h"
 #include "suggest/index/suggestion_index_in_background.h"
@@ -44,10 +45,14 @@ public:
 
     // The verses of the file loaded last, never null; an empty list at start.
     [[nodiscard]] const SharedRecords& loaded_records() const { return records; }
+    // Whether a load started by load_xml has not yet given its outcome.
+    [[nodiscard]] bool loading() const { return loader.busy(); }
 
 public slots:
     // Reads the verses of the file at `path` in place of those loaded; a
-    // file that cannot be read is reported and changes nothing.
+    // file that cannot be read is reported and changes nothing. The file is
+    // parsed on a worker: this returns at once, the status line says
+    // "Memuat {file}…" and the cursor is busy until the outcome is shown.
     void load_xml(const QString& path);
     // File > Buka XML...: asks for a file and loads it.
     void open_xml();
@@ -73,6 +78,8 @@ private:
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
     void _autoload_xml();
+    // The rest of a load, on the event loop, once the file has been read.
+    void _finish_load(const QString& path, LoadOutcome outcome);
     [[nodiscard]] std::optional<std::int64_t> _sura_filter_index() const;
     // The hits the table shows, in the order of `records`.
     [[nodiscard]] const HitList& _current_hits() const;
@@ -120,6 +127,13 @@ private:
     // can reach a member that is already gone.
     QObject wiring;
     StateBindings bindings;
+    // The status line before the running load said "Memuat ...", for a
+    // load that fails.
+    QString status_before_load;
+    QString loading_status;
+    // Last, so that it goes first: a running load is stopped before anything
+    // it could report to is gone.
+    BackgroundLoad loader;
 };
 
 } // namespace tavrilo

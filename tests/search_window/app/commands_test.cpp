@@ -78,6 +78,7 @@ TEST_F(Commands, ResetAfterASearchEmptiesResultsButKeepsTheStatus) {
 
 TEST_F(Commands, ResetGivesTheGroupedVerseCount) {
     app().load_xml(bundled_data());
+    wait_for_load(app());
     search_for(u"rahmat"_s);
     app().reset_search();
     EXPECT_EQ(statistics(), u"Siap mencari pada 6,236 ayat. Masukkan kata atau frasa."_s);

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +77,26 @@ TEST_F(Export, SavedFileIsReportedInTheStatusThenInABox) {
                                  "surah_index,surah_name,ayah,hit_arab,hit_indonesia,arabic,"
                                  "translation_id\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 5); // the header and four hits
+}
+
+// A named pipe would hold the window in open() until a reader came, and a
+// reader that went would end the program: the window refuses it at once.
+TEST_F(Export, NamedPipeIsRefusedWithAClearError) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"pipa.csv"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    dialogs().file_answers.push_back(path);
+
+    app().export_csv();
+
+    ASSERT_EQ(dialogs().shown.size(), 2U);
+    EXPECT_EQ(dialogs().shown[1].kind, DialogKind::error);
+    EXPECT_EQ(dialogs().shown[1].text, u"Gagal menyimpan CSV:\nTidak dapat menyimpan "_s % path %
+                                           u": bukan file biasa (pipa bernama); pilih nama file "
+                                           u"lain"_s);
+    EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
 TEST_F(Export, FailedSaveShowsTheErrorAndTellsItInTheStatusLine) {

@@ -102,6 +102,7 @@ protected:
 
 TEST_F(FixedQueries, ShowTheTextsTheyShowedBefore) {
     app().load_xml(bundled_data());
+    wait_for_load(app());
     QString shown;
     for (const FixedQuery& search : FIXED_QUERIES) {
         shown += shown_after(search) % u'\n';

@@ -232,6 +232,7 @@ TEST_F(Layout, SmallestWindowStillShowsRowsAndWholeLines) {
 TEST_F(Layout, ChoosersKeepTheirWidthWhateverTheyHold) {
     const int width = sura_combo()->width();
     app().load_xml(bundled_data());
+    wait_for_load(app());
     QCoreApplication::processEvents();
     EXPECT_EQ(sura_combo()->width(), width);
     // Their widths follow their lengths in characters: 12, 19 and 27.

@@ -37,6 +37,7 @@ TEST_F(Loading, LinesNameTheFileAndCountOnlyRealTranslations) {
 
 TEST_F(Loading, CountsFromOneThousandOnAreGrouped) {
     app().load_xml(bundled_data());
+    wait_for_load(app());
     ASSERT_TRUE(dialogs().shown.empty());
     EXPECT_EQ(status(),
               u"Data aktif: quran-uthmani-id.xml | 6,236 ayat | 6,236 terjemahan Indonesia"_s);
@@ -55,6 +56,7 @@ TEST_F(Loading, FailedLoadAfterAGoodOneChangesNothing) {
     table()->setFocus();
 
     app().load_xml(fixture("bad_root.xml"));
+    wait_for_load(app());
 
     EXPECT_EQ(boxes(),
               QStringList{u"error|Tavrilo ID|Gagal membaca XML:\nbad_root.xml: Root XML harus "
@@ -68,6 +70,7 @@ TEST_F(Loading, FailedLoadAfterAGoodOneChangesNothing) {
 
 TEST_F(Loading, UnreadableFileShowsTheSystemDescriptionOnTheSecondLine) {
     app().load_xml(fixture("tidak_ada.xml"));
+    wait_for_load(app());
     ASSERT_EQ(dialogs().shown.size(), 1U);
     const QStringList lines = dialogs().shown.front().text.split(u'\n');
     // Nothing was loaded before, so nothing is said to be still in use; the
@@ -105,6 +108,7 @@ TEST_F(Loading, ReloadRebuildsTheChooserAndKeepsEarlierResults) {
 TEST_F(Loading, OpenCommandAsksForAnXmlFileAndLoadsIt) {
     dialogs().file_answers.push_back(fixture("order.xml"));
     app().open_xml();
+    wait_for_load(app());
 
     ASSERT_EQ(dialogs().shown.size(), 1U);
     const ShownDialog& dialog = dialogs().shown.front();
@@ -113,6 +117,65 @@ TEST_F(Loading, OpenCommandAsksForAnXmlFileAndLoadsIt) {
     EXPECT_EQ(dialog.request.filters, (QStringList{u"XML (*.xml)"_s, u"Semua file (*)"_s}));
     EXPECT_EQ(app().loaded_records()->size(), 7U);
     EXPECT_EQ(status(), u"Data aktif: order.xml | 7 ayat | 5 terjemahan Indonesia"_s);
+}
+
+// The file is parsed on a worker: the command returns at once, the status
+// line and the busy cursor say that a load runs, the window keeps its data
+// until the outcome comes through the event loop, and then shows the new
+// data.
+TEST_F(Loading, LoadRunsBesideTheEventLoop) {
+    load("order.xml");
+    const SharedRecords before = app().loaded_records();
+    app().load_xml(bundled_data());
+
+    EXPECT_TRUE(app().loading());
+    EXPECT_EQ(status(), u"Memuat quran-uthmani-id.xml\u2026"_s);
+    EXPECT_EQ(child<QLabel>("status_label")->text(), status());
+    EXPECT_EQ(app().cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(app().loaded_records(), before);
+
+    wait_for_load(app());
+    EXPECT_EQ(app().loaded_records()->size(), 6236U);
+    EXPECT_EQ(status(),
+              u"Data aktif: quran-uthmani-id.xml | 6,236 ayat | 6,236 terjemahan Indonesia"_s);
+    EXPECT_EQ(app().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(dialogs().shown.empty());
+}
+
+// A load asked for while another runs stops that one; only the last one
+// asked for gives its data, or its failure, and only once.
+TEST_F(Loading, ASecondLoadTakesThePlaceOfTheFirst) {
+    app().load_xml(bundled_data());
+    app().load_xml(fixture("order.xml"));
+    EXPECT_EQ(status(), u"Memuat order.xml\u2026"_s);
+    wait_for_load(app());
+    EXPECT_EQ(app().loaded_records()->size(), 7U);
+    EXPECT_TRUE(dialogs().shown.empty());
+
+    search_for(u"rahmat"_s);
+    const QString status_before = status();
+    app().load_xml(bundled_data());
+    app().load_xml(fixture("bad_root.xml"));
+    wait_for_load(app());
+    EXPECT_EQ(app().loaded_records()->size(), 7U);
+    EXPECT_EQ(boxes(), QStringList{u"error|Tavrilo ID|Gagal membaca XML:\nbad_root.xml: Root XML "
+                                   u"harus <quran>.\nData sebelumnya tetap digunakan."_s});
+    // The status line says again what it said before the loads.
+    EXPECT_EQ(status(), status_before);
+}
+
+// Closing the window while a load runs stops it: nothing is reported to
+// the window that is gone (the sanitizer build would see a report reach
+// freed memory).
+TEST_F(Loading, ClosingTheWindowStopsARunningLoad) {
+    ScriptedWindow other;
+    other.stop_autoload();
+    other.window->load_xml(bundled_data());
+    ASSERT_TRUE(other.window->loading());
+    other.window.reset();
+    // Any outcome posted by the worker went with the window.
+    QApplication::processEvents();
+    EXPECT_TRUE(app().loaded_records()->empty());
 }
 
 TEST_F(Loading, CancelledOpenDialogChangesNothing) {

@@ -312,6 +312,7 @@ TEST_F(Search, StatisticsLabelIsolatesTheQuery) {
 
 TEST_F(Search, LargeSumsAreGrouped) {
     app().load_xml(bundled_data());
+    wait_for_load(app());
     choose(chooser("mode_combo"), u"Mengandung teks"_s);
     search_for(u"Allah"_s);
     static const QRegularExpression grouped_line(

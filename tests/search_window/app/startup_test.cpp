@@ -1,5 +1,7 @@
 // The window's start: its defaults, the start-up load and its three outcomes.
 
+#include "export/old_contents_backup.h"
+#include "search_window/texts/utf8_qstring.h"
 #include "search_window/widgets/text_area.h"
 #include "window_fixture.h"
 
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <filesystem>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +99,38 @@ TEST(Startup, MissingDataFileGivesStatusThenWarning) {
     EXPECT_TRUE(scripted.window->loaded_records()->empty());
     EXPECT_EQ(entries_of(chooser_of(*scripted.window, "sura_combo")),
               QStringList{u"Semua Surah"_s});
+}
+
+// An export killed while it wrote over a file left that file's old contents
+// in a copy: the next start says so once, before it loads, and the start
+// after that says nothing.
+TEST(Startup, LeftoverCopyOfAFileIsToldOfOnce) {
+    if (data_file_outside_working_directory()) {
+        GTEST_SKIP() << "a data file is installed where the lookup finds it first";
+    }
+    WorkingDirectory folder;
+    ASSERT_TRUE(QFile::copy(fixture("order.xml"), folder.path() + u"/quran-uthmani-id.xml"));
+    const std::filesystem::path file = to_utf8(folder.path() + u"/hasil.csv"_s);
+    int error = 0;
+    const std::optional<OldContentsBackup> copy =
+        OldContentsBackup::store(file, "isi lama\r\n", error);
+    ASSERT_TRUE(copy) << error;
+
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        ScriptedWindow scripted;
+        scripted.run_autoload();
+        QStringList boxes;
+        for (const ShownDialog& shown : scripted.dialogs->shown) {
+            boxes << shown.text;
+        }
+        EXPECT_EQ(boxes, first ? QStringList{u"Isi lama "_s % to_qstring(file.string()) %
+                                             u" tersimpan di "_s %
+                                             to_qstring(copy->copy().string()) % u"."_s}
+                               : QStringList{});
+        EXPECT_EQ(scripted.window->loaded_records()->size(), 7U);
+    }
+    copy->remove();
 }
 
 TEST(Startup, DataFileInWorkingDirectoryIsLoaded) {

@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         app().load_xml(bundled_data());
+        wait_for_load(app());
         search_for(u"rahmat"_s);
         ASSERT_GT(row_count(), 20);
     }

@@ -80,6 +80,7 @@ TEST_F(Results, PositionCellCountsFromOne) {
 
 TEST_F(Results, FirstRowIsSelectedCurrentAndVisibleWhileTheFocusStays) {
     app().load_xml(bundled_data());
+    wait_for_load(app());
     HitList every_verse;
     for (std::size_t i = 0; i < app().loaded_records()->size(); ++i) {
         every_verse.push_back({share_record(app().loaded_records(), i), 0, 1});
