@@ -152,15 +152,14 @@ bool write_and_rename(const fs::path& path, const fs::path& target, mode_t mode,
     if (::fsync(file.fd()) != 0) {
         fail("Gagal menulis", path, errno);
     }
-    const char* failed_step = nullptr;
-    if (int error = file.put_in_place(failed_step)) {
-        if (std::string_view(failed_step) == "close") {
-            fail("Gagal menutup", path, error);
+    if (const NewFile::Placing placing = file.put_in_place(); placing.error != 0) {
+        if (placing.in_close) {
+            fail("Gagal menutup", path, placing.error);
         }
-        if (on_refusal == OnRefusal::report && is_refusal(error)) {
+        if (on_refusal == OnRefusal::report && is_refusal(placing.error)) {
             return false;
         }
-        fail("Gagal mengganti", path, error);
+        fail("Gagal mengganti", path, placing.error);
     }
     return true;
 }

@@ -121,25 +121,23 @@ int NewFile::link_hidden() {
     return EEXIST;
 }
 
-int NewFile::put_in_place(const char*& failed_step) {
-    failed_step = "rename";
+NewFile::Placing NewFile::put_in_place() {
     if (unnamed_) {
         if (int error = link_hidden()) {
-            return error;
+            return {error, false};
         }
     }
     const int closing = ::close(fd_);
     fd_ = -1;
     if (closing != 0) {
-        failed_step = "close";
-        return errno;
+        return {errno, true};
     }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        return errno;
+        return {errno, false};
     }
     placed_ = true;
     name_on_kill_.release();
-    return 0;
+    return {};
 }
 
 } // namespace tavrilo

@@ -26,11 +26,15 @@ public:
     [[nodiscard]] int error() const { return error_; }
     [[nodiscard]] int fd() const { return fd_; }
 
+    // What put_in_place gives: 0, or the errno of the step that failed.
+    struct Placing {
+        int error = 0;
+        bool in_close = false; // the close (a late write failure), else naming or renaming
+    };
+
     // For a complete, synced file: names it, closes it and puts it at the
-    // target, replacing whatever file is there. 0, or the errno of the step
-    // that failed, which `failed_step` then names: "close" for the close, a
-    // late write failure, or "rename" for the naming and the rename.
-    [[nodiscard]] int put_in_place(const char*& failed_step);
+    // target, replacing whatever file is there.
+    [[nodiscard]] Placing put_in_place();
 
     // For tests: makes every new file take the path of a file system that
     // refuses O_TMPFILE, a hidden name from the start.
