@@ -1,5 +1,6 @@
 #include "text_matching/code_point_table.h"
 
+#include "text_matching/code_point_data.h"
 #include "text_matching/normal_forms.h"
 
 #include <algorithm>
@@ -111,11 +112,6 @@ char32_t arabic_replacement(char32_t c) {
     return c;
 }
 
-const CodePointTable& CodePointTable::instance() {
-    static const CodePointTable table;
-    return table;
-}
-
 std::uint8_t CodePointTable::flags_from_icu(char32_t c) {
     std::uint8_t flags = 0;
     const bool mark = is_nonspacing_mark(c);
@@ -154,22 +150,24 @@ std::uint8_t CodePointTable::flags_from_icu(char32_t c) {
     return flags;
 }
 
-CodePointTable::CodePointTable()
-    : bmp_flags(BMP_SIZE) {
-    for (char32_t c = 0; c < BMP_SIZE; ++c) {
-        const std::uint8_t flags = flags_from_icu(c);
-        bmp_flags[c] = flags;
+CodePointData CodePointData::from_icu() {
+    CodePointData data;
+    data.bmp_flags.resize(CodePointTable::BMP_SIZE);
+    for (char32_t c = 0; c < CodePointTable::BMP_SIZE; ++c) {
+        const std::uint8_t flags = CodePointTable::flags_from_icu(c);
+        data.bmp_flags[c] = flags;
         if ((flags & DECOMPOSES) != 0 && (flags & NFD_FULL_PATH) == 0) {
             std::array<char32_t, 4> pieces{};
             const StrippedDecomposition decomposition = decompose(c, pieces);
-            decompositions.push_back({static_cast<char16_t>(c),
-                                      static_cast<std::uint8_t>(decomposition.size),
-                                      static_cast<std::uint32_t>(decomposition_pool.size())});
-            decomposition_pool.insert(decomposition_pool.end(), pieces.begin(),
-                                      pieces.begin() +
-                                          static_cast<std::ptrdiff_t>(decomposition.size));
+            data.decompositions.push_back(
+                {static_cast<char16_t>(c), static_cast<std::uint8_t>(decomposition.size),
+                 static_cast<std::uint32_t>(data.decomposition_pool.size())});
+            data.decomposition_pool.insert(data.decomposition_pool.end(), pieces.begin(),
+                                           pieces.begin() +
+                                               static_cast<std::ptrdiff_t>(decomposition.size));
         }
     }
+    return data;
 }
 
 std::span<const char32_t>
@@ -177,9 +175,9 @@ CodePointTable::decomposition_without_marks(char32_t c, std::span<char32_t, 4> s
     if (c < BMP_SIZE) {
         const auto found = std::lower_bound(
             decompositions.begin(), decompositions.end(), c,
-            [](const Decomposition& d, char32_t key) { return d.code_point < key; });
+            [](const CodePointDecomposition& d, char32_t key) { return d.code_point < key; });
         if (found != decompositions.end() && found->code_point == c) {
-            return {decomposition_pool.data() + found->start, found->size};
+            return decomposition_pool.subspan(found->start, found->size);
         }
         return {};
     }

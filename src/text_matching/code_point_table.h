@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace tavrilo::detail {
 
@@ -32,11 +30,32 @@ enum CodePointFlag : std::uint8_t {
 // when it is not in the table.
 [[nodiscard]] char32_t arabic_replacement(char32_t c);
 
-// The flags of every code point, from ICU's character data: a table for the
-// Basic Multilingual Plane, built at first use, and direct ICU queries above it.
+// A canonical decomposition without its nonspacing marks, for a code point
+// of the Basic Multilingual Plane whose decomposition takes the short path.
+struct CodePointDecomposition {
+    char16_t code_point;
+    std::uint8_t size;
+    std::uint32_t start; // into the pool of pieces
+};
+
+// The flags of every code point: a table for the Basic Multilingual Plane
+// and direct ICU queries above it. The table the program uses is made from
+// ICU's character data when the program is built (code_point_data.h), so no
+// process spends time on it; the tables only ever point at data that lives
+// as long as the program.
 class CodePointTable final {
 public:
+    static constexpr char32_t BMP_SIZE = 0x10000;
+
     [[nodiscard]] static const CodePointTable& instance();
+
+    // `bmp_flags` holds BMP_SIZE entries; `decompositions` is sorted by code point.
+    constexpr CodePointTable(std::span<const std::uint8_t> bmp_flags,
+                             std::span<const CodePointDecomposition> decompositions,
+                             std::span<const char32_t> decomposition_pool)
+        : bmp_flags(bmp_flags)
+        , decompositions(decompositions)
+        , decomposition_pool(decomposition_pool) {}
 
     [[nodiscard]] std::uint8_t flags(char32_t c) const {
         return c < BMP_SIZE ? bmp_flags[c] : flags_from_icu(c);
@@ -53,22 +72,13 @@ public:
     [[nodiscard]] static std::span<const char32_t> case_folding(char32_t c,
                                                                 std::span<char32_t, 4> scratch);
 
-private:
-    CodePointTable();
-
-    static constexpr char32_t BMP_SIZE = 0x10000;
-
+    // The flags of `c` asked of ICU.
     [[nodiscard]] static std::uint8_t flags_from_icu(char32_t c);
 
-    struct Decomposition {
-        char16_t code_point;
-        std::uint8_t size;
-        std::uint32_t start; // into decomposition_pool
-    };
-
-    std::vector<std::uint8_t> bmp_flags;
-    std::vector<Decomposition> decompositions; // BMP only, sorted by code point
-    std::vector<char32_t> decomposition_pool;
+private:
+    std::span<const std::uint8_t> bmp_flags;
+    std::span<const CodePointDecomposition> decompositions;
+    std::span<const char32_t> decomposition_pool;
 };
 
 } // namespace tavrilo::detail

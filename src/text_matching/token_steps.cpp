@@ -18,9 +18,9 @@ void add(CodePointPieces& pieces, char32_t c, const CodePointTable& table, Token
     ++pieces.size;
 }
 
-TokenStep step_for(char32_t c, TokenForm form) {
+TokenStep step_for(char32_t c, TokenForm form, const CodePointTable& table) {
     CodePointPieces pieces;
-    if (!code_point_pieces(c, form, pieces)) {
+    if (!code_point_pieces(c, form, table, pieces)) {
         return {};
     }
     TokenStep step;
@@ -53,18 +53,18 @@ TokenStep step_for(char32_t c, TokenForm form) {
     return step;
 }
 
-TokenSteps make_steps(TokenForm form) {
+} // namespace
+
+TokenSteps make_token_steps(TokenForm form, const CodePointTable& table) {
     TokenSteps steps;
     for (char32_t c = 0; c < SLOW_STEP; ++c) {
-        steps[c] = step_for(c, form);
+        steps[c] = step_for(c, form, table);
     }
     return steps; // steps[SLOW_STEP] stays slow
 }
 
-} // namespace
-
-bool code_point_pieces(char32_t c, TokenForm form, CodePointPieces& pieces) {
-    const CodePointTable& table = CodePointTable::instance();
+bool code_point_pieces(char32_t c, TokenForm form, const CodePointTable& table,
+                       CodePointPieces& pieces) {
     std::uint8_t flags = table.flags(c);
     pieces.size = 0;
     std::array<char32_t, 4> scratch{};
@@ -101,12 +101,6 @@ bool code_point_pieces(char32_t c, TokenForm form, CodePointPieces& pieces) {
         add(pieces, c, table, form);
     }
     return true;
-}
-
-const TokenSteps& token_steps(TokenForm form) {
-    static const TokenSteps without_marks = make_steps(TokenForm::arabic_without_marks);
-    static const TokenSteps indonesian = make_steps(TokenForm::indonesian);
-    return form == TokenForm::arabic_without_marks ? without_marks : indonesian;
 }
 
 } // namespace tavrilo::detail

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_matching/code_point_table.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +30,11 @@ enum class TokenForm : std::uint8_t { arabic_without_marks, indonesian };
 inline constexpr std::size_t SLOW_STEP = 0x800;
 using TokenSteps = std::array<TokenStep, SLOW_STEP + 1>;
 
+// The steps of the program, made when it is built (code_point_data.h).
 [[nodiscard]] const TokenSteps& token_steps(TokenForm form);
+
+// The steps worked out from `table`.
+[[nodiscard]] TokenSteps make_token_steps(TokenForm form, const CodePointTable& table);
 
 // What the general path makes of one code point: the code points that stand
 // for it in the form, each either kept in a token or a separator.
@@ -42,6 +48,10 @@ struct CodePointPieces {
 // could reorder what the Arabic form keeps, or NFKC could change the text.
 // U+0671 ALEF WASLA gives the kept U+0627; U+064E FATHA gives nothing; 'A'
 // gives the kept 'a' in the Indonesian form.
-[[nodiscard]] bool code_point_pieces(char32_t c, TokenForm form, CodePointPieces& pieces);
+[[nodiscard]] bool code_point_pieces(char32_t c, TokenForm form, const CodePointTable& table,
+                                     CodePointPieces& pieces);
+[[nodiscard]] inline bool code_point_pieces(char32_t c, TokenForm form, CodePointPieces& pieces) {
+    return code_point_pieces(c, form, CodePointTable::instance(), pieces);
+}
 
 } // namespace tavrilo::detail
