@@ -1,11 +1,8 @@
 #include "search/verse_search.h"
 
+#include "search/verse_forms.h"
 #include "text_matching/marked_units.h"
-#include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
-
-#include <string>
-#include <string_view>
 
 namespace tavrilo {
 
@@ -22,8 +19,9 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
     if (!read_arabic && !read_indonesian) {
         return hits;
     }
-    std::string arabic;
-    std::string indonesian;
+    const std::shared_ptr<const VerseForms> forms = verse_forms_of(records);
+    const VerseFormColumn* arabic = read_arabic ? &forms->arabic(query.ignore_marks()) : nullptr;
+    const VerseFormColumn* indonesian = read_indonesian ? &forms->indonesian() : nullptr;
     for (std::size_t i = 0; i < records->size(); ++i) {
         const AyaRecord& record = (*records)[i];
         if (!query.filter().admits(record)) {
@@ -31,15 +29,15 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         }
         std::size_t arabic_count = 0;
         std::size_t indonesia_count = 0;
-        if (read_arabic) {
-            normalize_arabic_into(record.arabic, query.ignore_marks(), arabic);
+        if (arabic != nullptr) {
+            const std::string_view form = arabic->at(i);
             arabic_count = query.ignore_marks()
-                               ? count_in_normal_forms(arabic, query_arabic, whole_word)
-                               : count_with_marks(arabic, query.marked_arabic(), whole_word);
+                               ? count_in_normal_forms(form, query_arabic, whole_word)
+                               : count_with_marks(form, query.marked_arabic(), whole_word);
         }
-        if (read_indonesian) {
-            normalize_indonesian_into(record.translation, indonesian);
-            indonesia_count = count_in_normal_forms(indonesian, query_indonesian, whole_word);
+        if (indonesian != nullptr) {
+            indonesia_count =
+                count_in_normal_forms(indonesian->at(i), query_indonesian, whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
             hits.push_back({share_record(records, i), arabic_count, indonesia_count});

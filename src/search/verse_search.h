@@ -7,8 +7,9 @@
 namespace tavrilo {
 
 // Counts the query in every verse its filter admits and gives the verses
-// with at least one occurrence, in file order. Every verse is normalised
-// afresh; the query's own forms were made with it.
+// with at least one occurrence, in file order. The verses' normal forms are
+// those of their load (verse_forms.h), made at the first search that needs
+// them for its marks setting; the query's own forms were made with it.
 [[nodiscard]] HitList find_hits(const SharedRecords& records, const SearchQuery& query);
 
 } // namespace tavrilo
