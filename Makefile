@@ -27,11 +27,13 @@ test-asan: setup
 	@cmake --build --preset asan
 	@ctest --preset asan
 
-bench: setup
+bench:
+	@bash tools/setup.sh bench
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
 	@build-bench/bench/tavrilo-bench
 	@QT_QPA_PLATFORM=offscreen build-bench/bench/tavrilo-bench-window
+	@python3 bench/whole_process.py build-bench/bin
 
 # Each libFuzzer target for FUZZ_SECONDS seconds; corpora stay in build-fuzz.
 FUZZ_SECONDS ?= 60

@@ -2,6 +2,8 @@
 # Installs the Debian packages needed to build, run and test Tavrilo ID.
 # Idempotent: does nothing when every package is already installed, and runs
 # `apt-get update` only when something is missing.
+#
+# Usage: setup.sh [bench]. With `bench`, also what only the benchmarks use.
 set -euo pipefail
 
 packages=(
@@ -28,6 +30,12 @@ packages=(
   # the AppStream metainfo check
   appstream
 )
+
+# The whole-process benchmarks compare the search with ripgrep on the same file.
+bench_packages=(ripgrep)
+if [ "${1:-}" = bench ]; then
+  packages+=("${bench_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

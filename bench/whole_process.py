@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Whole-process figures: the command-line search and its suggestions, each
+a fresh process as a reader starts it, against ripgrep counting the same word
+in the same file. The programs run interleaved, round after round, so that a
+busy machine slows them alike; the figures are medians and their ratios.
+
+Usage: whole_process.py BIN_FOLDER [ROUNDS]
+BIN_FOLDER holds tavrilo-search and quran-uthmani-id.xml beside it."""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+WORDS = [("Indonesia", "rahmat"), ("Arab", "الله")]
+
+
+def run_once(command):
+    start = time.perf_counter()
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    folder = sys.argv[1]
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    search = os.path.join(folder, "tavrilo-search")
+    data = os.path.join(folder, "quran-uthmani-id.xml")
+    if not (os.path.exists(search) and os.path.exists(data)):
+        print(f"whole_process: {search} or {data} is missing; nothing measured")
+        return 0
+    rg = shutil.which("rg")
+
+    commands = {}
+    for side, word in WORDS:
+        commands[f"search {side}"] = [search, "--data", data, word]
+        if rg:
+            commands[f"rg {side}"] = [rg, "--count-matches", word, data]
+    commands["suggest"] = [search, "--data", data, "--suggest", WORDS[0][1]]
+
+    times = {name: [] for name in commands}
+    for name, command in commands.items():  # warm the page cache first
+        run_once(command)
+    for _ in range(rounds):
+        for name, command in commands.items():
+            times[name].append(run_once(command))
+
+    median = {name: statistics.median(values) * 1000 for name, values in times.items()}
+    print(f"Whole processes, {rounds} interleaved rounds, medians:")
+    for name, value in median.items():
+        print(f"  {name:<20} {value:8.1f} ms")
+    print("Ratios:")
+    for side, word in WORDS:
+        if rg:
+            ratio = median[f"search {side}"] / median[f"rg {side}"]
+            print(f"  search/rg {side:<10} {ratio:6.2f}x  ({word})")
+    if not rg:
+        print("  (rg is not installed: `bash tools/setup.sh bench` installs it)")
+    ratio = median["suggest"] / median[f"search {WORDS[0][0]}"]
+    print(f"  suggest/search       {ratio:6.2f}x  ({WORDS[0][1]})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
