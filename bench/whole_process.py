@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Whole-process figures: the command-line search and its suggestions, each
 a fresh process as a reader starts it, against ripgrep counting the same word
-in the same file. The programs run interleaved, round after round, so that a
-busy machine slows them alike; the figures are medians and their ratios.
+in the same file; and the window's start until its data is loaded and its
+statistics line painted, against a bare Qt window painted (offscreen). The
+programs run interleaved, round after round, so that a busy machine slows
+them alike; the figures are medians and their ratios.
 
 Usage: whole_process.py BIN_FOLDER [ROUNDS]
-BIN_FOLDER holds tavrilo-search and quran-uthmani-id.xml beside it."""
+BIN_FOLDER holds tavrilo-search and quran-uthmani-id.xml beside it; the
+window's timing program is looked for in BIN_FOLDER/../bench."""
 
 import os
 import shutil
@@ -17,17 +20,27 @@ import time
 WORDS = [("Indonesia", "rahmat"), ("Arab", "الله")]
 
 
-def run_once(command):
-    start = time.perf_counter()
-    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-    return time.perf_counter() - start
+def run_once(command, folder):
+    """Seconds from the start of `command` to its end, or to the moment it
+    names on its output (the window's timing program does)."""
+    launch = time.monotonic_ns()
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", TAVRILO_LAUNCH_NS=str(launch))
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          check=False, cwd=folder, env=environment)
+    ended = time.monotonic_ns()
+    if command[-1] in ("bare", "window"):
+        try:
+            return float(done.stdout.decode().strip()) / 1000
+        except ValueError:
+            pass
+    return (ended - launch) / 1e9
 
 
 def main():
     if len(sys.argv) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    folder = sys.argv[1]
+    folder = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     search = os.path.join(folder, "tavrilo-search")
     data = os.path.join(folder, "quran-uthmani-id.xml")
@@ -42,13 +55,17 @@ def main():
         if rg:
             commands[f"rg {side}"] = [rg, "--count-matches", word, data]
     commands["suggest"] = [search, "--data", data, "--suggest", WORDS[0][1]]
+    startup = os.path.join(folder, "..", "bench", "tavrilo-bench-startup")
+    if os.path.exists(startup):
+        commands["bare Qt window"] = [startup, "bare"]
+        commands["window ready"] = [startup, "window"]
 
     times = {name: [] for name in commands}
     for name, command in commands.items():  # warm the page cache first
-        run_once(command)
+        run_once(command, folder)
     for _ in range(rounds):
         for name, command in commands.items():
-            times[name].append(run_once(command))
+            times[name].append(run_once(command, folder))
 
     median = {name: statistics.median(values) * 1000 for name, values in times.items()}
     print(f"Whole processes, {rounds} interleaved rounds, medians:")
@@ -63,6 +80,9 @@ def main():
         print("  (rg is not installed: `bash tools/setup.sh bench` installs it)")
     ratio = median["suggest"] / median[f"search {WORDS[0][0]}"]
     print(f"  suggest/search       {ratio:6.2f}x  ({WORDS[0][1]})")
+    if "window ready" in median:
+        ratio = median["window ready"] / median["bare Qt window"]
+        print(f"  window/bare window   {ratio:6.2f}x")
     return 0
 
 
