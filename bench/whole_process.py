@@ -11,10 +11,12 @@ BIN_FOLDER holds tavrilo-search and quran-uthmani-id.xml beside it; the
 window's timing program is looked for in BIN_FOLDER/../bench."""
 
 import os
+import re
 import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 WORDS = [("Indonesia", "rahmat"), ("Arab", "الله")]
@@ -34,6 +36,52 @@ def run_once(command, folder):
         except ValueError:
             pass
     return (ended - launch) / 1e9
+
+
+def scaled_copy(data, times, folder):
+    """The data file with its suras written `times` times over, each copy
+    numbered after the one before, so that the loader takes them all."""
+    with open(data, encoding="utf-8") as source:
+        text = source.read()
+    start = text.index("<quran>") + len("<quran>")
+    end = text.rindex("</quran>")
+    body = text[start:end]
+    suras = len(re.findall(r"<sura ", body))
+    pieces = [text[:start]]
+    for copy in range(times):
+        pieces.append(re.sub(r'<sura index="(\d+)"',
+                             lambda m: f'<sura index="{int(m.group(1)) + suras * copy}"', body))
+    pieces.append(text[end:])
+    path = os.path.join(folder, f"data-x{times}.xml")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("".join(pieces))
+    return path
+
+
+def growth(search, data, folder, rounds):
+    """The search, its suggestions and ripgrep on 1, 4 and 16 times the data."""
+    rg = shutil.which("rg")
+    word = WORDS[0][1]
+    with tempfile.TemporaryDirectory() as scratch:
+        files = {times: data if times == 1 else scaled_copy(data, times, scratch)
+                 for times in (1, 4, 16)}
+        commands = {}
+        for times, path in files.items():
+            commands[("search", times)] = [search, "--data", path, word]
+            commands[("suggest", times)] = [search, "--data", path, "--suggest", word]
+            if rg:
+                commands[("rg", times)] = [rg, "--count-matches", word, path]
+        times_of = {name: [] for name in commands}
+        for _ in range(rounds):
+            for name, command in commands.items():
+                times_of[name].append(run_once(command, folder))
+    print(f"Growth with the data ({rounds} interleaved rounds, medians, ms):")
+    print(f"  {'':<10}{'1x':>9}{'4x':>9}{'16x':>9}")
+    for program in ("search", "suggest", "rg"):
+        if (program, 1) not in times_of:
+            continue
+        row = [statistics.median(times_of[(program, times)]) * 1000 for times in (1, 4, 16)]
+        print(f"  {program:<10}" + "".join(f"{value:9.1f}" for value in row))
 
 
 def main():
@@ -83,6 +131,7 @@ def main():
     if "window ready" in median:
         ratio = median["window ready"] / median["bare Qt window"]
         print(f"  window/bare window   {ratio:6.2f}x")
+    growth(search, data, folder, max(3, rounds // 6))
     return 0
 
 
