@@ -55,6 +55,10 @@ std::string_view trim(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
+bool is_blank(std::string_view text) {
+    return skip_while(text, 0, true) == text.size();
+}
+
 std::vector<std::string_view> split_tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     for_each_token(text, [&tokens](std::string_view token) { tokens.push_back(token); });

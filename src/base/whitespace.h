@@ -13,6 +13,10 @@ namespace tavrilo {
 // Removes whitespace from both ends.
 [[nodiscard]] std::string_view trim(std::string_view text);
 
+// Whether `text` is empty or whitespace only, as trim(text).empty(), reading
+// no further than the first character that is not whitespace.
+[[nodiscard]] bool is_blank(std::string_view text);
+
 // Cuts at runs of whitespace; no empty tokens.
 [[nodiscard]] std::vector<std::string_view> split_tokens(std::string_view text);
 

@@ -61,5 +61,22 @@ TEST(SplitTokens, CutsWhereAReaderFindsWhitespace) {
     }
 }
 
+TEST(IsBlank, AsTrimmingLeavesNothing) {
+    const std::string cases[] = {
+        "",
+        " \t\n ",
+        "\u00A0\u3000\u2028",
+        " a ",
+        "\u2003\u00E9",
+        // A broken sequence is no whitespace; nor is a control character.
+        " \xE2\x80",
+        "\x01",
+        std::string(100, ' ') + "x",
+    };
+    for (const std::string& text : cases) {
+        EXPECT_EQ(is_blank(text), trim(text).empty()) << text;
+    }
+}
+
 } // namespace
 } // namespace tavrilo

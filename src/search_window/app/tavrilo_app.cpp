@@ -121,7 +121,7 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
             entries.append(
                 {to_qstring(sura_entry(record.sura_index, record.sura_name)), record.sura_index});
         }
-        if (!trim(record.translation).empty()) {
+        if (!is_blank(record.translation)) {
             ++translated;
         }
     }
