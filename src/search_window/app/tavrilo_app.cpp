@@ -23,12 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace tavrilo {
 
-namespace {
-
-constexpr int AUTOLOAD_DELAY_MS = 80;
-
-} // namespace
-
 TavriloApp::TavriloApp()
     : TavriloApp(std::make_unique<QtDialogs>()) {}
 
@@ -55,10 +49,12 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
     _build_menu();
     _build_ui();
 
+    // The load starts at the first turn of the event loop, with no wait:
+    // the window is built and can be painted before any data is read.
     auto* autoload = new QTimer(this);
     autoload->setObjectName(u"autoload_timer"_s);
     autoload->setSingleShot(true);
-    autoload->setInterval(AUTOLOAD_DELAY_MS);
+    autoload->setInterval(0);
     connect(autoload, &QTimer::timeout, &wiring, [this] { _autoload_xml(); });
     autoload->start();
 }

@@ -65,12 +65,13 @@ TEST(Startup, WindowOpensWithDefaultsAndArmsTheLoad) {
     EXPECT_EQ(named_child<TextArea>(app, "arabic_text")->toPlainText(), QString());
     EXPECT_EQ(named_child<TextArea>(app, "translation_text")->toPlainText(), QString());
 
-    // The constructor reads nothing; the load waits 80 ms on the event loop.
+    // The constructor reads nothing; the load starts at the first turn of
+    // the event loop, without waiting.
     auto* timer = app.findChild<QTimer*>(u"autoload_timer"_s);
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_TRUE(timer->isSingleShot());
-    EXPECT_EQ(timer->interval(), 80);
+    EXPECT_EQ(timer->interval(), 0);
     EXPECT_TRUE(scripted.dialogs->shown.empty());
     scripted.stop_autoload();
 }
