@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <expat.h>
 #include <memory>
-#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -28,9 +27,15 @@ static_assert(sizeof(XML_Char) == 1, "expat must hand out UTF-8");
 // namespace "<uri>\n<local name>", so such a name never equals a plain one.
 constexpr XML_Char NAMESPACE_SEPARATOR = '\n';
 
-// An "index" attribute as written, kept until the whole document has parsed.
+// An "index" attribute, read where it stands. Its fault is told only once
+// the whole document has parsed, so a faulty one keeps its text and its
+// line; expat is asked for the line only then, as finding it costs a scan
+// of what was parsed since the last time.
 struct PendingIndex {
-    std::optional<std::string> text;
+    std::int64_t value = 0; // 0 when the attribute is missing
+    bool faulty = false;
+    bool out_of_range = false;
+    std::string text;
     XML_Size line = 0;
 };
 
@@ -40,8 +45,8 @@ struct PendingSura {
     std::size_t first_record = 0;
 };
 
-// What the parse collects. Indices are read only once the document is known
-// to be well formed and its root to be right, so they wait here as text.
+// What the parse collects. A faulty index is told of only once the document
+// is known to be well formed and its root to be right, so it waits here.
 struct Collector {
     XML_Parser parser = nullptr;
     std::string root_name;
@@ -64,9 +69,22 @@ const XML_Char* find_attribute(const XML_Char** attributes, std::string_view nam
     return nullptr;
 }
 
-std::optional<std::string> optional_attribute(const XML_Char** attributes, std::string_view name) {
-    const XML_Char* value = find_attribute(attributes, name);
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+PendingIndex index_attribute(const XML_Char** attributes, XML_Parser parser) {
+    PendingIndex index;
+    const XML_Char* text = find_attribute(attributes, "index");
+    if (text == nullptr) {
+        return index;
+    }
+    const WholeNumberReading reading = read_whole_number(text);
+    if (reading.value) {
+        index.value = *reading.value;
+        return index;
+    }
+    index.faulty = true;
+    index.out_of_range = reading.out_of_range;
+    index.text = text;
+    index.line = XML_GetCurrentLineNumber(parser);
+    return index;
 }
 
 std::string attribute_or_empty(const XML_Char** attributes, std::string_view name) {
@@ -81,15 +99,13 @@ void XMLCALL on_start_element(void* data, const XML_Char* name, const XML_Char**
         collector.root_name = element;
     } else if (collector.depth == 1 && element == "sura") {
         collector.suras.push_back({
-            .index = {optional_attribute(attributes, "index"),
-                      XML_GetCurrentLineNumber(collector.parser)},
+            .index = index_attribute(attributes, collector.parser),
             .name = attribute_or_empty(attributes, "name"),
             .first_record = collector.records.size(),
         });
         collector.in_sura = true;
     } else if (collector.depth == 2 && collector.in_sura && element == "aya") {
-        collector.aya_indices.push_back(
-            {optional_attribute(attributes, "index"), XML_GetCurrentLineNumber(collector.parser)});
+        collector.aya_indices.push_back(index_attribute(attributes, collector.parser));
         collector.records.push_back({
             .sura_index = 0,
             .sura_name = collector.suras.back().name,
@@ -193,17 +209,13 @@ void parse_document(FileReader& file, Collector& collector, const std::stop_toke
 }
 
 std::int64_t read_index(const PendingIndex& index, std::string_view element) {
-    if (!index.text) {
-        return 0;
-    }
-    const WholeNumberReading reading = read_whole_number(*index.text);
-    if (reading.value) {
-        return *reading.value;
+    if (!index.faulty) {
+        return index.value;
     }
     const std::string_view fault =
-        reading.out_of_range ? "di luar jangkauan 64 bit" : "bukan bilangan bulat";
+        index.out_of_range ? "di luar jangkauan 64 bit" : "bukan bilangan bulat";
     throw DataError("Nilai index pada <" + std::string(element) + "> " + std::string(fault) +
-                    ": \"" + *index.text + "\" (baris " + std::to_string(index.line) + ").");
+                    ": \"" + index.text + "\" (baris " + std::to_string(index.line) + ").");
 }
 
 } // namespace
