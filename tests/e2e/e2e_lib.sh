@@ -82,6 +82,10 @@ temp_dir() {
 XDG_RUNTIME_DIR=$(temp_dir)
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
+# The program remembers its settings between runs: a test starts from none
+# and never touches the user's.
+XDG_CONFIG_HOME=$(temp_dir)
+export XDG_CONFIG_HOME
 
 program_is_running() {
     [ -n "$e2e_program_pid" ] && is_running "$e2e_program_pid"
