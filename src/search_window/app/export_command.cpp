@@ -27,7 +27,8 @@ void TavriloApp::export_csv() {
         return;
     }
     try {
-        save_hits_csv(std::filesystem::path(to_utf8(*path)), _current_hits());
+        // The rows in the order the table shows them.
+        save_hits_csv(std::filesystem::path(to_utf8(*path)), tree->results().hits_in_order());
     } catch (const ExportError& failure) {
         // The line below the window no longer tells of an earlier export.
         status_var = u"Gagal menyimpan CSV: " % to_qstring(failure.what());

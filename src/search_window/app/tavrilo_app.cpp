@@ -30,10 +30,11 @@ constexpr int AUTOLOAD_DELAY_MS = 80;
 } // namespace
 
 TavriloApp::TavriloApp()
-    : TavriloApp(std::make_unique<QtDialogs>()) {}
+    : TavriloApp(std::make_unique<QtDialogs>(), SettingsStore()) {}
 
-TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
+TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings)
     : records(std::make_shared<const RecordList>())
+    , settings_store(std::move(settings))
     , query_var(QString())
     , field_var(FIELD_ALL.toString())
     , match_var(MATCH_WHOLE_WORDS.toString())
@@ -51,6 +52,7 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
     _configure_style();
     _build_menu();
     _build_ui();
+    _restore_settings();
 
     auto* autoload = new QTimer(this);
     autoload->setObjectName(u"autoload_timer"_s);
@@ -83,6 +85,9 @@ void TavriloApp::load_xml(const QString& path) {
         return;
     }
     records = std::make_shared<const RecordList>(std::move(loaded));
+    // The hits stay, but a change of a setting no longer searches: the
+    // query was counted in other verses.
+    live_query.clear();
     // The suggestions follow the new file. Their index is built meanwhile on
     // a worker, so the window is ready as soon as the verses are read.
     suggestion_index = SuggestionIndexInBackground(records);
