@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid()) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
     }
+    // Nothing a test does reaches the user's own settings.
+    QTemporaryDir config_dir;
+    if (config_dir.isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_dir.path()));
+    }
     QApplication app(argc, argv);
     tavrilo::prepare_application(app);
     return RUN_ALL_TESTS();

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <utility>
 
@@ -76,6 +77,9 @@ void TavriloApp::_set_text_scale(TextScale scale) {
     }
     text_scale = scale;
     setStyleSheet(build_style_sheet(text_scale.factor()));
+    // The rows changed height: the divider stops at whole rows again, once
+    // the table has laid them out anew.
+    QTimer::singleShot(0, paned, &WeightedSplitter::refit);
 }
 
 void TavriloApp::clear_query_history() {
@@ -114,6 +118,8 @@ void TavriloApp::_restore_settings() {
         return;
     }
     const WindowSettings settings = settings_store->load();
+    // The text size first: the divider stops at rows of its height.
+    _set_text_scale(settings.text_scale);
     if (!settings.geometry.isEmpty()) {
         restoreGeometry(settings.geometry);
     }
@@ -134,7 +140,6 @@ void TavriloApp::_restore_settings() {
         match_var = *mode;
     }
     ignore_marks_var = settings.ignore_marks;
-    _set_text_scale(settings.text_scale);
     query_history = QueryHistory(settings.queries);
     history_entry->offer(query_history);
 }

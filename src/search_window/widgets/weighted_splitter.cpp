@@ -34,6 +34,12 @@ void WeightedSplitter::restore_sizes(const QList<int>& lengths) {
     }
 }
 
+void WeightedSplitter::refit() {
+    if (shares.size() == count() && count() >= 2) {
+        apply_shares();
+    }
+}
+
 int WeightedSplitter::length_of(const QWidget* pane, bool minimum) const {
     const QSize size = minimum ? pane->minimumSizeHint() : pane->sizeHint();
     return orientation() == Qt::Vertical ? size.height() : size.width();
