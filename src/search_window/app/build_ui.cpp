@@ -50,6 +50,7 @@ constexpr int MODE_CHOOSER_CHARS = 19;
 constexpr int SURA_CHOOSER_CHARS = 27;
 constexpr int ARABIC_LINES = 4;
 constexpr int TRANSLATION_LINES = 5;
+constexpr int ARABIC_WEIGHT = 3;
 constexpr QMargins TEXT_PADDING(12, 10, 12, 10);
 constexpr int RESULTS_WEIGHT = 3;
 constexpr int DETAIL_WEIGHT = 2;
@@ -413,12 +414,14 @@ QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
     translation_text->document()->setDefaultTextOption(left_justified);
     detail_layout->addWidget(translation_text);
     // The two areas grow and shrink in the proportion of their natural
-    // heights (4 and 5 lines of their own fonts): equal stretch would ignore
-    // those heights, and none would squeeze the translation to one line
-    // before the Arabic area gives anything.
+    // heights (4 and 5 lines of their own fonts), the Arabic area's counted
+    // thrice: equal stretch would ignore those heights, and without the
+    // weight the tall Arabic lines would be the first to go, leaving a
+    // verse one line where its translation has room to spare.
     for (TextArea* area : {arabic_text, translation_text}) {
         area->ensurePolished();
-        detail_layout->setStretchFactor(area, area->sizeHint().height());
+        detail_layout->setStretchFactor(area, area->sizeHint().height() *
+                                                  (area == arabic_text ? ARABIC_WEIGHT : 1));
     }
 
     // The copy's outcome is announced on its button.

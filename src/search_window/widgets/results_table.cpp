@@ -19,7 +19,7 @@ namespace tavrilo {
 
 namespace {
 
-constexpr int NATURAL_ROWS = 5;
+constexpr int NATURAL_ROWS = 4;
 constexpr int MINIMUM_ROWS = 2;
 
 // The first press of a double click has already selected the row under the

@@ -7,6 +7,7 @@
 #include "search_window/widgets/text_area.h"
 #include "window_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,10 +17,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
@@ -148,6 +151,28 @@ TEST_F(Reader, ReadsAWholeSuraAndComesBackToTheSearch) {
     EXPECT_EQ(statistics(), statistics_before);
     EXPECT_FALSE(back->isVisible());
     EXPECT_TRUE(dialogs().shown.empty());
+}
+
+TEST_F(Reader, VerseOneShowsItsOwnFirstLineUnderASmallerBismillah) {
+    app().load_xml(bundled_data());
+    const SharedRecords& records = app().loaded_records();
+    std::size_t yasin = 0;
+    while ((*records)[yasin].sura_index != 36) {
+        ++yasin;
+    }
+    show_hits({{share_record(records, yasin), 0, 0}});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app().size(), QSize(1280, 820));
+    const QTextBlock bismillah = arabic_text()->document()->firstBlock();
+    const QTextBlock verse = bismillah.next();
+    ASSERT_EQ(verse.text(), u"يسٓ"_s);
+    const qreal size = arabic_text()->font().pointSizeF();
+    EXPECT_DOUBLE_EQ(QTextCursor(bismillah).charFormat().fontPointSize(), size * 0.6);
+    EXPECT_LT(bismillah.layout()->lineAt(0).height(), verse.layout()->lineAt(0).height());
+    // The verse's line ends inside the area, without scrolling.
+    const QRectF line = arabic_text()->document()->documentLayout()->blockBoundingRect(verse);
+    EXPECT_LE(line.bottom(), arabic_text()->viewport()->height());
+    EXPECT_EQ(arabic_text()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(Reader, ThePreviewShowsItsMatchAtAnyWidthAndTheWholeTextAsTooltip) {
