@@ -144,13 +144,22 @@ QString indicator_rules(const QString& check_box) {
 }
 
 constexpr QStringView LINK_PREFIX = u"Link.";
+constexpr QStringView ARABIC_LINK_FONT = u"Traditional Arabic";
+constexpr int ARABIC_LINK_POINTS = 14;
 
 // A button in a "Link." style reads as a link: no frame, underlined; under
 // the pointer and with the keyboard focus it turns white on a lighter blue,
 // so that Tab shows where it is.
+// A link that shows Arabic (its "arabic" property set) takes the Arabic
+// font at a size its marks can be read in, and no underline, which would
+// run through kasra and hamza below the letters; the hover and focus
+// colours still mark it.
 QString link_rules(const QString& selector) {
     const QStringList marked{u"color: #ffffff;"_s, u"background-color: #1d5a94;"_s};
     return rule(selector, {u"border: none;"_s, u"text-decoration: underline;"_s}) +
+           rule(selector + u"[arabic=\"true\"]",
+                {u"text-decoration: none;"_s,
+                 font_declarations(FontLook{ARABIC_LINK_FONT, ARABIC_LINK_POINTS, false})}) +
            rule(selector + u":hover", marked) + rule(selector + u":focus", marked);
 }
 

@@ -253,6 +253,24 @@ TEST_F(Reader, TheQueryEntryOffersTheQueriesSearchedBefore) {
     EXPECT_EQ(query_entry()->text(), QString());
 }
 
+TEST_F(Reader, ArabicSuggestionsShowInTheArabicFontWithoutUnderline) {
+    app().load_xml(bundled_data());
+    const struct {
+        QString query;
+        bool arabic;
+    } cases[] = {{u"الصلاة"_s, true}, {u"sholat"_s, false}};
+    for (const auto& test : cases) {
+        search_for(test.query);
+        auto* link = child<QPushButton>("suggestion_link_0");
+        ASSERT_TRUE(link->isVisible()) << test.query.toStdString();
+        EXPECT_EQ(link->property("arabic").toBool(), test.arabic);
+        EXPECT_EQ(link->font().family() == u"Traditional Arabic"_s, test.arabic);
+        EXPECT_EQ(link->font().underline(), !test.arabic);
+        // The whole link shows in the line's fixed height.
+        EXPECT_LE(link->sizeHint().height(), child<QWidget>("suggestion_line")->height());
+    }
+}
+
 // A window on its own settings file, shown and ready.
 class Restart : public ::testing::Test {
 protected:
