@@ -75,6 +75,13 @@ void TavriloApp::_render_detail(const SearchHit& hit, bool matched) {
         QTextCharFormat smaller;
         smaller.setFontPointSize(arabic_text->font().pointSizeF() * BISMILLAH_SCALE);
         header.mergeCharFormat(smaller);
+        // Where the area is too low for both, the verse's first line is
+        // the one kept in view.
+        QTextCursor verse_line(arabic_text->document());
+        verse_line.setPosition(verse_start);
+        verse_line.movePosition(QTextCursor::EndOfLine);
+        arabic_text->setTextCursor(verse_line);
+        arabic_text->ensureCursorVisible();
     }
     const QString translation = to_qstring(record.translation);
     translation_text->show_text(record.translation.empty()

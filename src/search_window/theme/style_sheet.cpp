@@ -145,7 +145,7 @@ QString indicator_rules(const QString& check_box) {
 
 constexpr QStringView LINK_PREFIX = u"Link.";
 constexpr QStringView ARABIC_LINK_FONT = u"Traditional Arabic";
-constexpr int ARABIC_LINK_POINTS = 14;
+constexpr int ARABIC_LINK_POINTS = 12;
 
 // A button in a "Link." style reads as a link: no frame, underlined; under
 // the pointer and with the keyboard focus it turns white on a lighter blue,
