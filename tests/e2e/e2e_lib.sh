@@ -86,6 +86,10 @@ export XDG_RUNTIME_DIR
 # stay in the test's own state folder, never the user's.
 XDG_STATE_HOME=$(temp_dir)
 export XDG_STATE_HOME
+# The program remembers its settings between runs: a test starts from none
+# and never touches the user's.
+XDG_CONFIG_HOME=$(temp_dir)
+export XDG_CONFIG_HOME
 
 program_is_running() {
     [ -n "$e2e_program_pid" ] && is_running "$e2e_program_pid"

@@ -30,20 +30,26 @@ VARIANT_MEANT = "salat"
 
 EXPECTED_NAMES = {
     "text": ["Kata / frasa:", "Teks Arab ayat", "Terjemahan Indonesia ayat"],
-    "push button": ["CARI", "RESET", "Salin Ayat + Terjemahan"],
+    "push button": ["Baca surah", "Berikutnya \u203a", "CARI", "RESET",
+                    "Salin Ayat + Terjemahan", "\u2039 Sebelumnya"],
     "combo box": ["Cari pada:", "Mode:", "Surah:"],
     "check box": ["Abaikan harakat/tanda Utsmani"],
     "tree": ["Hasil pencarian"],
 }
-# Entry and its key binding: the menus with Alt, their entries with the
-# underlined letter (Qt reports it with Alt as well).
+# Entry and its key binding: the menus with Alt, their entries with their
+# shortcut, or else the underlined letter (Qt reports it with Alt as well).
 EXPECTED_MENU_KEYS = {
     "File": "Alt+F",
-    "Buka XML...": "Alt+B",
-    "Ekspor Hasil CSV...": "Alt+E",
-    "Keluar": "Alt+K",
+    "Buka XML...": "Ctrl+O",
+    "Ekspor Hasil CSV...": "Ctrl+E",
+    "Keluar": "Ctrl+Q",
+    "Tampilan": "Alt+T",
+    "Perbesar teks": "Ctrl++",
+    "Perkecil teks": "Ctrl+-",
+    "Ukuran normal": "Ctrl+0",
+    "Hapus riwayat pencarian": "Alt+H",
     "Bantuan": "Alt+B",
-    "Tentang": "Alt+T",
+    "Tentang": "F1",
 }
 INTERACTIVE_ROLES = {"text", "push button", "combo box", "check box", "tree", "table",
                      "menu item", "radio button", "toggle button", "link", "list"}

@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
     if (state_dir.isValid()) {
         qputenv("XDG_STATE_HOME", QFile::encodeName(state_dir.path()));
     }
+    // Nothing a test does reaches the user's own settings.
+    QTemporaryDir config_dir;
+    if (config_dir.isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_dir.path()));
+    }
     QApplication app(argc, argv);
     tavrilo::prepare_application(app);
     return RUN_ALL_TESTS();

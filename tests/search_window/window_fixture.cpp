@@ -41,10 +41,10 @@ QString bundled_data() {
     return QStringLiteral(TAVRILO_BUNDLED_DATA_FILE);
 }
 
-ScriptedWindow::ScriptedWindow() {
+ScriptedWindow::ScriptedWindow(std::optional<SettingsStore> settings) {
     auto owned = std::make_unique<ScriptedDialogs>();
     dialogs = owned.get();
-    window = std::make_unique<TavriloApp>(std::move(owned));
+    window = std::make_unique<TavriloApp>(std::move(owned), std::move(settings));
 }
 
 void ScriptedWindow::stop_autoload() {

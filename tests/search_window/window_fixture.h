@@ -47,7 +47,8 @@ void wait_for_load(TavriloApp& window);
 // A window whose dialogs are scripted. The start-up load stays armed; use
 // stop_autoload() unless the test is about it.
 struct ScriptedWindow {
-    ScriptedWindow();
+    // Remembers nothing, unless given a settings file.
+    explicit ScriptedWindow(std::optional<SettingsStore> settings = std::nullopt);
     void stop_autoload();
     // Shows the window and waits until it is active, so focus can be seen.
     void show_active();

@@ -7,12 +7,15 @@
 #include "search_window/theme/named_styles.h"
 #include "search_window/widgets/chooser.h"
 #include "search_window/widgets/focus_ring.h"
+#include "search_window/widgets/history_entry.h"
+#include "search_window/widgets/key_command.h"
 #include "search_window/widgets/preview_delegate.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
 #include "search_window/widgets/status_line.h"
 #include "search_window/widgets/suggestion_line.h"
 #include "search_window/widgets/text_area.h"
+#include "search_window/widgets/text_scale_wheel.h"
 #include "search_window/widgets/weighted_splitter.h"
 #include "search_window/widgets/whole_lines_column.h"
 
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextOption>
@@ -46,6 +50,7 @@ constexpr int MODE_CHOOSER_CHARS = 19;
 constexpr int SURA_CHOOSER_CHARS = 27;
 constexpr int ARABIC_LINES = 4;
 constexpr int TRANSLATION_LINES = 5;
+constexpr int ARABIC_WEIGHT = 3;
 constexpr QMargins TEXT_PADDING(12, 10, 12, 10);
 constexpr int RESULTS_WEIGHT = 3;
 constexpr int DETAIL_WEIGHT = 2;
@@ -152,6 +157,20 @@ void TavriloApp::_build_ui() {
     layout->addSpacing(8);
     layout->addWidget(_build_footer(outer));
 
+    // Ctrl with the wheel over the verse texts or the table sizes them.
+    auto* wheel = new TextScaleWheel(this);
+    wheel->setObjectName(u"text_scale_wheel"_s);
+    for (QAbstractScrollArea* area :
+         std::initializer_list<QAbstractScrollArea*>{arabic_text, translation_text, tree}) {
+        wheel->watch(area->viewport());
+    }
+    connect(wheel, &TextScaleWheel::stepped, &wiring, [this](int steps) {
+        for (int i = 0; i < std::abs(steps); ++i) {
+            steps > 0 ? enlarge_text() : shrink_text();
+        }
+    });
+
+    _update_reading_controls();
     describe_for_screen_readers(*this);
     new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
 }
@@ -236,6 +255,18 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
     connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
     connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });
     connect(query_entry, &QLineEdit::returnPressed, &wiring, [this] { search(); });
+    history_entry = new HistoryEntry(query_entry, query_history);
+    // A changed setting shows at once what it finds: the query of the hits
+    // shown is searched again. Connected after the bindings, to the signals
+    // they write the state from, so the state is new when it runs.
+    const auto rerun = [this] {
+        _rerun_search();
+    };
+    for (QComboBox* chooser :
+         {static_cast<QComboBox*>(field_combo), static_cast<QComboBox*>(mode_combo), sura_combo}) {
+        connect(chooser, &QComboBox::currentTextChanged, &wiring, rerun);
+    }
+    connect(mark_check, &QCheckBox::toggled, &wiring, rerun);
     return searchbox;
 }
 
@@ -261,8 +292,8 @@ QWidget* TavriloApp::_build_statistics_panel(QWidget* parent) {
 
 // Results above, the verse in full below.
 QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
-    auto* paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
-                        u"paned"_s);
+    paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
+                  u"paned"_s);
     paned->setChildrenCollapsible(false);
     QWidget* results_frame = _build_results_panel(paned);
     QWidget* detail_frame = _build_detail_panel(paned);
@@ -285,6 +316,12 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
     // The table's own scroll bars, always shown, stand right of and below it.
     tree = make_results_table(results_frame);
     mark_preview_matches(tree);
+    // Ctrl+C in the table copies the citation of the row, not one cell.
+    new KeyCommand(tree, QKeySequence::Copy, [this] {
+        if (copy_button->isEnabled()) {
+            copy_detail();
+        }
+    });
     results_layout->addWidget(tree, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
@@ -309,9 +346,56 @@ QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
     detail_title = named(data_label(new QLabel(u"Detail ayat"_s, detail_top)), u"detail_title"_s);
     detail_top_layout->addWidget(detail_title, 0, Qt::AlignVCenter);
     detail_top_layout->addStretch(1);
-    auto* copy_button = styled(new QPushButton(u"Salin Ayat + Terjemahan"_s, detail_top),
-                               u"copy_button"_s, u"TButton"_s);
+    back_link = styled(new QPushButton(u"Kembali ke hasil pencarian"_s, detail_top), u"back_link"_s,
+                       u"Link.TButton"_s);
+    back_link->setToolTip(u"Alt+Up"_s);
+    back_link->setVisible(false);
+    detail_top_layout->addWidget(back_link, 0, Qt::AlignVCenter);
+    detail_top_layout->addSpacing(6);
+    copy_button = styled(new QPushButton(u"Salin Ayat + Terjemahan"_s, detail_top),
+                         u"copy_button"_s, u"TButton"_s);
     detail_top_layout->addWidget(copy_button, 0, Qt::AlignVCenter);
+    // Reading on from the verse shown.
+    previous_button = styled(new QPushButton(u"\u2039 Sebelumnya"_s, detail_top),
+                             u"previous_button"_s, u"TButton"_s);
+    next_button =
+        styled(new QPushButton(u"Berikutnya \u203A"_s, detail_top), u"next_button"_s, u"TButton"_s);
+    read_sura_button =
+        styled(new QPushButton(u"Baca surah"_s, detail_top), u"read_sura_button"_s, u"TButton"_s);
+    previous_button->setToolTip(u"Ayat sebelumnya (Alt+Left)"_s);
+    next_button->setToolTip(u"Ayat berikutnya (Alt+Right)"_s);
+    read_sura_button->setToolTip(u"Tampilkan seluruh surah ayat ini"_s);
+    for (QPushButton* button : {previous_button, next_button, read_sura_button}) {
+        detail_top_layout->addSpacing(6);
+        detail_top_layout->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    connect(previous_button, &QPushButton::clicked, &wiring, [this] { show_previous_verse(); });
+    connect(next_button, &QPushButton::clicked, &wiring, [this] { show_next_verse(); });
+    connect(read_sura_button, &QPushButton::clicked, &wiring, [this] { read_sura(); });
+    connect(back_link, &QPushButton::clicked, &wiring, [this] { return_to_results(); });
+    const struct {
+        QKeySequence key;
+        const char* name;
+        void (TavriloApp::*command)();
+    } reading_keys[] = {
+        {QKeySequence(Qt::ALT | Qt::Key_Left), "previous_verse_key",
+         &TavriloApp::show_previous_verse},
+        {QKeySequence(Qt::ALT | Qt::Key_Right), "next_verse_key", &TavriloApp::show_next_verse},
+        {QKeySequence(Qt::ALT | Qt::Key_Up), "back_to_results_key", &TavriloApp::return_to_results},
+    };
+    for (const auto& reading : reading_keys) {
+        auto* shortcut = new QShortcut(reading.key, this);
+        shortcut->setObjectName(QString::fromLatin1(reading.name));
+        connect(shortcut, &QShortcut::activated, &wiring,
+                [this, command = reading.command] { (this->*command)(); });
+    }
+    // Ctrl+C on the title copies the citation, as the button does.
+    detail_title->setFocusPolicy(Qt::ClickFocus);
+    new KeyCommand(detail_title, QKeySequence::Copy, [this] {
+        if (copy_button->isEnabled()) {
+            copy_detail();
+        }
+    });
     detail_layout->addWidget(detail_top);
     detail_layout->addSpacing(6);
 
@@ -330,12 +414,14 @@ QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
     translation_text->document()->setDefaultTextOption(left_justified);
     detail_layout->addWidget(translation_text);
     // The two areas grow and shrink in the proportion of their natural
-    // heights (4 and 5 lines of their own fonts): equal stretch would ignore
-    // those heights, and none would squeeze the translation to one line
-    // before the Arabic area gives anything.
+    // heights (4 and 5 lines of their own fonts), the Arabic area's counted
+    // thrice: equal stretch would ignore those heights, and without the
+    // weight the tall Arabic lines would be the first to go, leaving a
+    // verse one line where its translation has room to spare.
     for (TextArea* area : {arabic_text, translation_text}) {
         area->ensurePolished();
-        detail_layout->setStretchFactor(area, area->sizeHint().height());
+        detail_layout->setStretchFactor(area, area->sizeHint().height() *
+                                                  (area == arabic_text ? ARABIC_WEIGHT : 1));
     }
 
     // The copy's outcome is announced on its button.

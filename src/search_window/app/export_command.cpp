@@ -29,9 +29,10 @@ void TavriloApp::export_csv() {
     QString done = u"Hasil pencarian berhasil diekspor ke CSV."_s;
     try {
         // Only a regular file: a named pipe would hold the window in open()
-        // until a reader came.
-        for (const std::string& note : save_hits_csv(std::filesystem::path(to_utf8(*path)),
-                                                     _current_hits(), SaveTarget::regular_file)) {
+        // until a reader came. The rows in the order the table shows them.
+        for (const std::string& note :
+             save_hits_csv(std::filesystem::path(to_utf8(*path)), tree->results().hits_in_order(),
+                           SaveTarget::regular_file)) {
             done += u'\n' % to_qstring(note);
         }
     } catch (const ExportError& failure) {

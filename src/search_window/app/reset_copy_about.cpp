@@ -41,6 +41,8 @@ QString with_unbroken_licences(QStringView line) {
 
 void TavriloApp::reset_search() {
     query_var = QString();
+    live_query.clear();
+    saved_results.reset();
     tree->clear_hits();
     field_var = FIELD_ALL.toString();
     match_var = MATCH_WHOLE_WORDS.toString();
@@ -55,13 +57,13 @@ void TavriloApp::reset_search() {
 }
 
 void TavriloApp::copy_detail() {
-    const std::optional<std::size_t> position = tree->selected_position();
-    if (!position) {
+    // The verse the detail shows: the selected hit's, or one read on to.
+    if (!shown_record || !tree->selected_position()) {
         dialogs->information(this, app_name(), u"Pilih salah satu hasil terlebih dahulu."_s);
         return;
     }
     // The hit's own record, also when another file has been loaded since.
-    const AyaRecord& record = *_current_hits()[*position].record;
+    const AyaRecord& record = *shown_record;
     const QString sura = QString::number(record.sura_index);
     const QString aya = QString::number(record.aya_index);
     const QString citation = u"QS " % to_qstring(record.sura_name) % u" (" % sura % u"):" % aya %

@@ -3,6 +3,7 @@
 #include "search_window/app/tavrilo_app.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/widgets/history_entry.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
 
@@ -29,19 +30,37 @@ void TavriloApp::search() {
         dialogs->warning(this, app_name(), u"Data XML belum dimuat."_s);
         return;
     }
-    SearchQuery query(to_utf8(query_var.value()), field_combo->currentData().value<SearchSides>(),
-                      mode_combo->currentData().value<MatchMode>(), ignore_marks_var.value(),
-                      VerseFilter{.sura = _sura_filter_index()});
-    if (query.raw_text().empty()) {
+    const QString raw_query = query_var.value().trimmed();
+    if (SearchQuery(to_utf8(raw_query), {}, MatchMode::whole_word, true, {}).raw_text().empty()) {
         dialogs->information(this, app_name(), u"Masukkan kata atau frasa yang akan dicari."_s);
         query_entry->setFocus();
         return;
     }
+    query_history.add(raw_query);
+    history_entry->offer(query_history);
+    if (settings_store) {
+        settings_store->save_queries(query_history.entries());
+    }
+    saved_results.reset();
+    _run_search(raw_query);
+}
 
+void TavriloApp::_rerun_search() {
+    if (!live_query.isEmpty() && !records->empty()) {
+        _run_search(live_query);
+    }
+}
+
+void TavriloApp::_run_search(const QString& raw_query) {
+    SearchQuery query(to_utf8(raw_query), field_combo->currentData().value<SearchSides>(),
+                      mode_combo->currentData().value<MatchMode>(), ignore_marks_var.value(),
+                      VerseFilter{.sura = _sura_filter_index()});
     HitList hits = find_hits(records, query);
+    hits_verses = records;
     const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
     tree->show_hits(std::move(hits), std::move(query));
     stats_var = statistics;
+    live_query = raw_query;
     status_var = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
                  match_var.value() % u" | Surah: " % sura_var.value();
     _fill_suggestions(tree->results().query());

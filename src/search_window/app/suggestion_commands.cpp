@@ -51,7 +51,11 @@ void TavriloApp::_show_verse(std::size_t record) {
     if (record >= records->size()) {
         return;
     }
-    // The verse is shown, not found: nothing in it counts, so nothing is marked.
+    // The verse is shown, not found: nothing in it counts, so nothing is
+    // marked, and a changed setting has nothing to search for again.
+    live_query.clear();
+    saved_results.reset();
+    hits_verses = records;
     tree->show_hits(HitList{SearchHit{share_record(records, record), 0, 0}}, {});
     const QString name = verse_name((*records)[record]);
     stats_var = u"Menampilkan " % name % u" dari rujukan ayat.";

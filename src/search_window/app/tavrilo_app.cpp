@@ -24,10 +24,11 @@ using namespace Qt::StringLiterals;
 namespace tavrilo {
 
 TavriloApp::TavriloApp()
-    : TavriloApp(std::make_unique<QtDialogs>()) {}
+    : TavriloApp(std::make_unique<QtDialogs>(), SettingsStore()) {}
 
-TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
+TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings)
     : records(std::make_shared<const RecordList>())
+    , settings_store(std::move(settings))
     , query_var(QString())
     , field_var(FIELD_ALL.toString())
     , match_var(MATCH_WHOLE_WORDS.toString())
@@ -48,6 +49,7 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs)
     _configure_style();
     _build_menu();
     _build_ui();
+    _restore_settings();
 
     // The load starts at the first turn of the event loop, with no wait:
     // the window is built and can be painted before any data is read.
@@ -104,6 +106,9 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
         return;
     }
     records = std::move(outcome.records);
+    // The hits stay, but a change of a setting no longer searches: the
+    // query was counted in other verses.
+    live_query.clear();
     // The suggestions follow the new file. Their index is built meanwhile on
     // a worker, so the window is ready as soon as the verses are read.
     suggestion_index = SuggestionIndexInBackground(records);

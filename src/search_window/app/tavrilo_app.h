@@ -5,6 +5,9 @@
 #include "search_window/app/background_load.h"
 #include "search_window/app/state_binding.h"
 #include "search_window/dialogs/user_dialogs.h"
+#include "search_window/settings/query_history.h"
+#include "search_window/settings/text_scale.h"
+#include "search_window/settings/window_settings.h"
 #include "suggest/index/suggestion_index_in_background.h"
 #include "suggest/suggestions.h"
 #include "text_matching/text_spans.h"
@@ -24,12 +27,16 @@ class QComboBox;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QCloseEvent;
 
 namespace tavrilo {
 
+class HistoryEntry;
 class ResultsTable;
 class SuggestionLine;
 class TextArea;
+class WeightedSplitter;
 
 // The application window. Its public slots are the commands the menu, the
 // buttons and the keys give; everything else is a step of those commands.
@@ -39,9 +46,12 @@ class TavriloApp final : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Remembers its settings in the user's configuration folder.
     TavriloApp();
-    // For tests: every message box and file dialog goes to `dialogs`.
-    explicit TavriloApp(std::unique_ptr<UserDialogs> dialogs);
+    // For tests: every message box and file dialog goes to `dialogs`; the
+    // settings are those of `settings`, or none remembered at all.
+    explicit TavriloApp(std::unique_ptr<UserDialogs> dialogs,
+                        std::optional<SettingsStore> settings = std::nullopt);
 
     // The verses of the file loaded last, never null; an empty list at start.
     [[nodiscard]] const SharedRecords& loaded_records() const { return records; }
@@ -64,6 +74,21 @@ public slots:
     // Activating an entry of the suggestion line: a spelling searches for
     // it, a verse is shown alone.
     void activate_suggestion(int position);
+    // Tampilan: the verse texts a step larger or smaller, or normal again;
+    // the query history emptied.
+    void enlarge_text();
+    void shrink_text();
+    void reset_text_size();
+    void clear_query_history();
+    // Reading on from the verse shown: the verse before or after it in its
+    // file, its whole sura as the result list, and back to the search.
+    void show_previous_verse();
+    void show_next_verse();
+    void read_sura();
+    void return_to_results();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void _configure_style();
@@ -87,18 +112,56 @@ private:
     // there are no rows.
     void _show_selected(QEvent* event = nullptr);
     void _show_rows_changed();
-    void _render_detail(const SearchHit& hit);
+    // `matched`: the hit's matches are marked; a verse read on to has none.
+    void _render_detail(const SearchHit& hit, bool matched = true);
     void _clear_detail(const QString& message = {});
     // The suggestion line: filled after each search, emptied by a reset and
     // a load.
     void _fill_suggestions(const SearchQuery& query);
     void _clear_suggestions();
     void _show_verse(std::size_t record);
+    // The search of `raw_query` (not empty) with the settings as they are
+    // now: the hits, the lines and the suggestions.
+    void _run_search(const QString& raw_query);
+    // After a change of a setting: the query of the current hits again.
+    void _rerun_search();
+    void _set_text_scale(TextScale scale);
+    void _restore_settings();
+    void _save_settings() const;
+    // The detail shows the verse at `position` of `verses` with `hit`'s counts.
+    void _render_verse(const SharedRecords& verses, std::size_t position);
+    void _step_verse(std::int64_t step);
+    void _update_reading_controls();
     // The index of the loaded records: started by the load on a worker
     // thread, waited for here only if it is not yet done.
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
 
     SharedRecords records;
+    // The raw query of the hits shown, when they were found by a search: a
+    // change of a setting searches for it again. Empty before the first
+    // search, after a reset or a load and while verses are shown, not found.
+    QString live_query;
+    // The list the hits shown are of: `records` when they were found, or a
+    // list loaded before.
+    SharedRecords hits_verses;
+    // The verse the detail shows, and its list and place there when known.
+    std::shared_ptr<const AyaRecord> shown_record;
+    SharedRecords shown_verses;
+    std::optional<std::size_t> shown_position;
+    // The search to go back to from a sura being read.
+    struct SavedResults {
+        HitList hits;
+        SearchQuery query;
+        SharedRecords verses;
+        QString live_query;
+        QString statistics;
+        QString status;
+        std::optional<std::size_t> selected;
+    };
+    std::optional<SavedResults> saved_results;
+    std::optional<SettingsStore> settings_store;
+    QueryHistory query_history;
+    TextScale text_scale;
     // What the suggestion line offers, in its order.
     std::vector<Suggestion> current_suggestions;
 
@@ -119,6 +182,13 @@ private:
     TextArea* arabic_text = nullptr;
     TextArea* translation_text = nullptr;
     SuggestionLine* suggestion_line = nullptr;
+    HistoryEntry* history_entry = nullptr;
+    QPushButton* copy_button = nullptr;
+    QPushButton* previous_button = nullptr;
+    QPushButton* next_button = nullptr;
+    QPushButton* read_sura_button = nullptr;
+    QPushButton* back_link = nullptr;
+    WeightedSplitter* paned = nullptr;
 
     std::unique_ptr<UserDialogs> dialogs;
     SuggestionIndexInBackground suggestion_index;

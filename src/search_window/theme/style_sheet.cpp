@@ -40,9 +40,10 @@ QString widget_selector(QStringView style) {
            QString::fromLatin1(STYLE_PROPERTY) + u"=\"" + style + u"\"]";
 }
 
-QString font_declarations(const FontLook& font) {
+// `scale` enlarges the size: the reader's text size for the verse texts.
+QString font_declarations(const FontLook& font, double scale = 1.0) {
     return u"font-family: \"" + font.family + u"\"; font-size: " +
-           QString::number(font.point_size) + u"pt; font-weight: " +
+           QString::number(font.point_size * scale) + u"pt; font-weight: " +
            (font.bold ? u"bold" : u"normal") + u';';
 }
 
@@ -81,7 +82,8 @@ QStringList colour_declarations(const StateMap& map) {
 // the selected row whether or not the window and the table have the focus.
 // No outline: the Qt style's focus frame on the current cell would tint the
 // selected row; the window marks the focused table with its focus ring.
-QString table_rules(const QString& selector, const NamedStyle& style) {
+// The rows' font and height follow the text size `scale`.
+QString table_rules(const QString& selector, const NamedStyle& style, double scale) {
     QStringList view{u"outline: 0;"_s};
     if (style.field_background) {
         view << u"background-color: " + *style.field_background + u';';
@@ -90,7 +92,7 @@ QString table_rules(const QString& selector, const NamedStyle& style) {
         view << u"color: " + *style.foreground + u';';
     }
     if (style.font) {
-        view << font_declarations(*style.font);
+        view << font_declarations(*style.font, scale);
     }
     QStringList item;
     if (style.background) {
@@ -100,7 +102,7 @@ QString table_rules(const QString& selector, const NamedStyle& style) {
         item << u"color: " + *style.foreground + u';';
     }
     if (style.row_height) {
-        item << u"height: " + QString::number(*style.row_height) + u"px;";
+        item << u"height: " + QString::number(qRound(*style.row_height * scale)) + u"px;";
     }
     QString rules;
     if (const auto selected = find_state_map(style.name, u"selected")) {
@@ -142,24 +144,33 @@ QString indicator_rules(const QString& check_box) {
 }
 
 constexpr QStringView LINK_PREFIX = u"Link.";
+constexpr QStringView ARABIC_LINK_FONT = u"Traditional Arabic";
+constexpr int ARABIC_LINK_POINTS = 12;
 
 // A button in a "Link." style reads as a link: no frame, underlined; under
 // the pointer and with the keyboard focus it turns white on a lighter blue,
 // so that Tab shows where it is.
+// A link that shows Arabic (its "arabic" property set) takes the Arabic
+// font at a size its marks can be read in, and no underline, which would
+// run through kasra and hamza below the letters; the hover and focus
+// colours still mark it.
 QString link_rules(const QString& selector) {
     const QStringList marked{u"color: #ffffff;"_s, u"background-color: #1d5a94;"_s};
     return rule(selector, {u"border: none;"_s, u"text-decoration: underline;"_s}) +
+           rule(selector + u"[arabic=\"true\"]",
+                {u"text-decoration: none;"_s,
+                 font_declarations(FontLook{ARABIC_LINK_FONT, ARABIC_LINK_POINTS, false})}) +
            rule(selector + u":hover", marked) + rule(selector + u":focus", marked);
 }
 
-QString named_style_rules(const NamedStyle& configured) {
+QString named_style_rules(const NamedStyle& configured, double text_scale) {
     const NamedStyle style = resolve_style(configured.name);
     if (configured.name.endsWith(HEADING_SUFFIX)) {
         return heading_rules(configured.name, style);
     }
     const QString selector = widget_selector(configured.name);
     if (base_name(configured.name) == u"Treeview") {
-        return table_rules(selector, style);
+        return table_rules(selector, style, text_scale);
     }
     QStringList declarations = box_declarations(style);
     if (base_name(configured.name) == u"TLabel" && style.padding) {
@@ -180,11 +191,16 @@ QString named_style_rules(const NamedStyle& configured) {
     return rules;
 }
 
-QString plain_look_rule(const PlainLook& look) {
+// The widgets that show a verse's texts, whose font follows the text size.
+bool shows_verse_text(const PlainLook& look) {
+    return look.object_name == u"arabic_text" || look.object_name == u"translation_text";
+}
+
+QString plain_look_rule(const PlainLook& look, double text_scale) {
     QStringList declarations{u"background-color: " + look.background + u';',
                              u"color: " + look.foreground + u';'};
     if (look.font) {
-        declarations << font_declarations(*look.font);
+        declarations << font_declarations(*look.font, shows_verse_text(look) ? text_scale : 1.0);
     }
     if (look.flat_border) {
         declarations << u"border: none;"_s;
@@ -198,14 +214,14 @@ QString plain_look_rule(const PlainLook& look) {
 
 } // namespace
 
-QString build_style_sheet() {
+QString build_style_sheet(double text_scale) {
     QString sheet =
         rule(u'#' + WINDOW_OBJECT_NAME.toString(), {u"background-color: " + PAGE_COLOUR + u';'});
     for (const NamedStyle& style : NAMED_STYLES) {
-        sheet += named_style_rules(style);
+        sheet += named_style_rules(style, text_scale);
     }
     for (const PlainLook& look : PLAIN_LOOKS) {
-        sheet += plain_look_rule(look);
+        sheet += plain_look_rule(look, text_scale);
     }
     return sheet;
 }

@@ -1,5 +1,7 @@
 #include "search_window/widgets/preview_delegate.h"
 
+#include "search/preview_excerpt.h"
+#include "search_window/texts/utf8_qstring.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
 
@@ -46,30 +48,6 @@ private:
     QTextLine line;
 };
 
-// The longest start of `text` that fits in `width` together with an
-// ellipsis, as Qt shortens a cell that does not fit; never splits a
-// surrogate pair.
-QString elided(const QString& text, const QFont& font, const QTextOption& option,
-               const std::vector<MarkRange>& bold, int width) {
-    const QString ellipsis(QChar(0x2026));
-    qsizetype fits = 0;
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low <= high) {
-        qsizetype middle = (low + high) / 2;
-        if (middle > 0 && middle < text.size() && text.at(middle).isLowSurrogate()) {
-            --middle;
-        }
-        if (MarkedLine(text.left(middle) + ellipsis, font, option, bold, width).width() <= width) {
-            fits = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return text.left(fits) + ellipsis;
-}
-
 } // namespace
 
 PreviewDelegate::PreviewDelegate(ResultsTable* table)
@@ -84,33 +62,34 @@ PreviewDelegate::PreviewDelegate(ResultsTable* table)
     connect(model, &QAbstractItemModel::layoutChanged, this, forget);
 }
 
-const std::vector<MarkRange>& PreviewDelegate::bold_ranges(const QModelIndex& index) const {
+std::vector<MarkRange> PreviewDelegate::bold_ranges(const QModelIndex& index) const {
+    const PreviewExcerpt preview = model->preview(index.row());
+    return utf16_ranges(to_qstring(preview.text), preview.spans);
+}
+
+const FittedPreview& PreviewDelegate::shown(const QModelIndex& index, const QFont& font,
+                                            int width) const {
     const int row = index.row();
     const auto known = by_row.find(row);
-    if (known != by_row.end()) {
-        return known->second;
+    if (known != by_row.end() && known->second.width == width && known->second.font == font) {
+        return known->second.preview;
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
-    return by_row.emplace(row, utf16_ranges(text, model->preview_spans(row))).first->second;
+    const SearchHit& hit = model->hit_at(row);
+    Shown made{width, font,
+               fit_preview(hit.record->translation, model->translation_spans(row), font, width)};
+    return by_row.insert_or_assign(row, std::move(made)).first->second.preview;
 }
 
 void PreviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
-    const std::vector<MarkRange>& bold = bold_ranges(index);
-    if (bold.empty()) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    const QString text = cell.text;
     // The cell as the style draws it, without its text: background,
     // selection and focus.
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-    cell.text = text;
 
     // The text where the style puts it, in the colour it gives the row.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -126,11 +105,8 @@ void PreviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     line_option.setTextDirection(cell.direction);
     line_option.setWrapMode(QTextOption::NoWrap);
 
-    QString shown = text;
-    if (MarkedLine(text, cell.font, line_option, bold, area.width()).width() > area.width()) {
-        shown = elided(text, cell.font, line_option, bold, area.width());
-    }
-    const MarkedLine line(shown, cell.font, line_option, bold, area.width());
+    const FittedPreview& fitted = shown(index, cell.font, area.width());
+    const MarkedLine line(fitted.text, cell.font, line_option, fitted.bold, area.width());
     painter->save();
     painter->setClipRect(area);
     painter->setPen(cell.palette.color(group, role));

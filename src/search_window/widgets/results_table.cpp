@@ -19,7 +19,7 @@ namespace tavrilo {
 
 namespace {
 
-constexpr int NATURAL_ROWS = 5;
+constexpr int NATURAL_ROWS = 4;
 constexpr int MINIMUM_ROWS = 2;
 
 // The first press of a double click has already selected the row under the
@@ -56,10 +56,21 @@ ResultsTable::ResultsTable(QWidget* parent)
     : QTreeView(parent)
     , results_model(new ResultsModel(this)) {
     setModel(results_model);
+    // A heading sorts its column; the rows start in file order, without a
+    // sorted column.
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    // After a sort the selected hit stays in view.
+    connect(results_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        if (currentIndex().isValid()) {
+            scrollTo(currentIndex());
+        }
+    });
 }
 
 void ResultsTable::show_hits(HitList hits, SearchQuery query) {
     results_model->show_hits(std::move(hits), std::move(query));
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
     if (results_model->rowCount() == 0) {
         return;
     }
@@ -70,6 +81,17 @@ void ResultsTable::show_hits(HitList hits, SearchQuery query) {
 
 void ResultsTable::clear_hits() {
     results_model->show_hits({}, {});
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
+void ResultsTable::select_row(int row) {
+    if (row < 0 || row >= results_model->rowCount()) {
+        return;
+    }
+    const QModelIndex index = results_model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index);
 }
 
 std::optional<std::size_t> ResultsTable::selected_position() const {
@@ -77,7 +99,7 @@ std::optional<std::size_t> ResultsTable::selected_position() const {
     if (selected.isEmpty()) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(selected.front().row());
+    return results_model->position_of(selected.front().row());
 }
 
 int ResultsTable::row_height() const {
@@ -90,8 +112,10 @@ int ResultsTable::row_height() const {
 }
 
 int ResultsTable::height_for_rows(int rows) const {
+    // The horizontal bar shows only when the columns are wider than the table.
+    const bool cut = horizontalScrollBar()->isVisibleTo(this);
     return header()->sizeHint().height() + rows * row_height() +
-           horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+           (cut ? horizontalScrollBar()->sizeHint().height() : 0) + 2 * frameWidth();
 }
 
 int ResultsTable::whole_rows_height(int height) const {
@@ -114,7 +138,6 @@ ResultsTable* make_results_table(QWidget* parent) {
     table->setRootIsDecorated(false);
     table->setItemsExpandable(false);
     table->setUniformRowHeights(true);
-    table->setSortingEnabled(false);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -123,7 +146,8 @@ ResultsTable* make_results_table(QWidget* parent) {
     // focused cell goes through the style sheet, which draws none. The
     // window's focus ring marks the focused table instead.
     table->setAllColumnsShowFocus(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Only when the columns are cut: their minimum widths outgrow the table.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->verticalScrollBar()->setObjectName(u"tree_vscroll"_s);
     table->horizontalScrollBar()->setObjectName(u"tree_hscroll"_s);
@@ -134,7 +158,7 @@ ResultsTable* make_results_table(QWidget* parent) {
     }
 
     QHeaderView* header = table->header();
-    header->setSectionsClickable(false);
+    header->setSectionsClickable(true);
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::Interactive);

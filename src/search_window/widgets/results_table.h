@@ -61,6 +61,8 @@ public:
     void show_hits(HitList hits, SearchQuery query);
     // No rows.
     void clear_hits();
+    // Selects the row and makes it current, as a click does; nothing for -1.
+    void select_row(int row);
 
     // The position of the selected row's hit in the hit list; nothing when
     // no row is selected.

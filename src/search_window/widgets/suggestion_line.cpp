@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +17,22 @@ Widget* styled(Widget* widget, const QString& name, const QString& style) {
     widget->setObjectName(name);
     widget->setProperty("tavriloStyle", style);
     return widget;
+}
+
+bool holds_arabic(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
+
+// The style sheet gives a link that shows Arabic the Arabic font.
+void show_as_arabic(QPushButton* link, bool arabic) {
+    if (link->property("arabic").toBool() == arabic) {
+        return;
+    }
+    link->setProperty("arabic", arabic);
+    link->style()->unpolish(link);
+    link->style()->polish(link);
+    link->updateGeometry();
 }
 
 } // namespace
@@ -61,6 +79,7 @@ void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links) {
         if (visible) {
             link->setText(shown_links[i].text);
             link->setAccessibleName(shown_links[i].accessible_name);
+            show_as_arabic(link, holds_arabic(shown_links[i].text));
         } else {
             link->setText(QString());
             link->setAccessibleName(QString());
@@ -78,7 +97,12 @@ void SuggestionLine::keep_height() {
     ensurePolished();
     intro->ensurePolished();
     sample->ensurePolished();
-    const int content = std::max(intro->sizeHint().height(), sample->sizeHint().height());
+    int content = std::max(intro->sizeHint().height(), sample->sizeHint().height());
+    // A link in the Arabic font, with its marks above and below.
+    sample->setText(u"\u2068ٱلصَّلَوٰةَ\u2069 (9 ayat)"_s);
+    show_as_arabic(sample, true);
+    content = std::max(content, sample->sizeHint().height());
+    show_as_arabic(sample, false);
     sample->setText(QString());
     const QMargins margins = layout()->contentsMargins();
     setFixedHeight(content + margins.top() + margins.bottom());

@@ -26,6 +26,20 @@ void WeightedSplitter::set_first_pane_fit(std::function<int(int)> fit) {
     first_pane_fit = std::move(fit);
 }
 
+void WeightedSplitter::restore_sizes(const QList<int>& lengths) {
+    setSizes(lengths);
+    shares.clear();
+    for (const int length : lengths) {
+        shares << length;
+    }
+}
+
+void WeightedSplitter::refit() {
+    if (shares.size() == count() && count() >= 2) {
+        apply_shares();
+    }
+}
+
 int WeightedSplitter::length_of(const QWidget* pane, bool minimum) const {
     const QSize size = minimum ? pane->minimumSizeHint() : pane->sizeHint();
     return orientation() == Qt::Vertical ? size.height() : size.width();

@@ -23,6 +23,11 @@ public:
     WeightedSplitter(Qt::Orientation orientation, QList<int> weights, QWidget* parent);
 
     void set_first_pane_fit(std::function<int(int)> fit);
+    // The panes at these lengths, as a dragged divider leaves them: for the
+    // divider of a window that starts again where it was left.
+    void restore_sizes(const QList<int>& lengths);
+    // Fits the first pane again, after its rows changed height.
+    void refit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

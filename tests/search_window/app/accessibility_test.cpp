@@ -28,10 +28,11 @@ QString accessible_text(QWidget* widget, QAccessible::Text kind) {
     return accessible == nullptr ? QString() : accessible->text(kind);
 }
 
-// Tab from the query entry visits these, in this order, and comes back.
+// Tab from the query entry visits these, in this order, and comes back; the
+// copy button is off while no verse is shown.
 constexpr const char* TAB_CHAIN[] = {
-    "search_button", "reset_button", "field_combo", "mode_combo",       "mark_check",  "sura_combo",
-    "tree",          "copy_button",  "arabic_text", "translation_text", "query_entry",
+    "search_button", "reset_button", "field_combo", "mode_combo",       "mark_check",
+    "sura_combo",    "tree",         "arabic_text", "translation_text", "query_entry",
 };
 
 TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
@@ -48,6 +49,13 @@ TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
     EXPECT_EQ(order, expected);
 }
 
+// With a verse shown, the buttons that read on from it come after the copy.
+constexpr const char* TAB_CHAIN_WITH_VERSE[] = {
+    "search_button",    "reset_button", "field_combo",      "mode_combo",      "mark_check",
+    "sura_combo",       "tree",         "copy_button",      "previous_button", "next_button",
+    "read_sura_button", "arabic_text",  "translation_text", "query_entry",
+};
+
 TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {
     load("search.xml");
     search_for(u"rahmat"_s);
@@ -55,7 +63,7 @@ TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {
     query_entry()->setFocus();
     constexpr int OUTSIDE = FocusRing::GAP + FocusRing::WIDTH;
     QWidget* previous = nullptr;
-    for (const char* name : TAB_CHAIN) {
+    for (const char* name : TAB_CHAIN_WITH_VERSE) {
         SCOPED_TRACE(name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = child<QWidget>(name);

@@ -63,8 +63,9 @@ TEST_F(Commands, ResetAfterASearchEmptiesResultsButKeepsTheStatus) {
     choose(chooser("sura_combo"), u"2. Al-Baqarah"_s);
     search_for(u"rahmat"_s);
     ASSERT_EQ(row_count(), 2);
-    const QString status_before = status();
     change_every_setting();
+    // Each change searched again; the status reports the last of them.
+    const QString status_before = status();
     table()->setFocus();
 
     app().reset_search();

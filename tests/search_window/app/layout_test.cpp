@@ -158,10 +158,12 @@ TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
     const auto* reset = child<QWidget>("reset_button");
     EXPECT_EQ(reset->x() + reset->width(), row1->width());
     EXPECT_LT(sura_combo()->x() + sura_combo()->width(), child<QWidget>("row2")->width());
-    // The copy button stands at the right end of the detail title's row.
+    // The copy button and the buttons that read on stand at the right end
+    // of the detail title's row.
     const auto* detail_top = child<QWidget>("detail_top");
-    const auto* copy = child<QWidget>("copy_button");
-    EXPECT_EQ(copy->x() + copy->width(), detail_top->width());
+    const auto* read_sura = child<QWidget>("read_sura_button");
+    EXPECT_EQ(read_sura->x() + read_sura->width(), detail_top->width());
+    EXPECT_EQ(gap_right_of(child<QWidget>("copy_button"), child<QWidget>("previous_button")), 6);
     EXPECT_EQ(detail_title()->x(), 0);
 }
 

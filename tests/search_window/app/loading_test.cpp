@@ -85,9 +85,11 @@ TEST_F(Loading, ReloadRebuildsTheChooserAndKeepsEarlierResults) {
     load("search.xml");
     search_for(u"rahmat"_s);
     ASSERT_EQ(row_count(), 4);
-    const QString detail = detail_title()->text();
+    // Each change searches again, with the chooser's sura.
+    choose(chooser("field_combo"), u"Indonesia"_s);
     choose(chooser("sura_combo"), u"0. Nol"_s);
-    choose(chooser("field_combo"), u"Arab"_s);
+    ASSERT_EQ(row_count(), 1);
+    const QString detail = detail_title()->text();
     table()->setFocus();
 
     load("search.xml");
@@ -98,10 +100,10 @@ TEST_F(Loading, ReloadRebuildsTheChooserAndKeepsEarlierResults) {
     EXPECT_EQ(statistics(), u"Siap mencari pada 6 ayat. Masukkan kata atau frasa."_s);
     EXPECT_TRUE(has_keyboard_focus(query_entry()));
     // The search settings other than the sura, and the results, stay.
-    EXPECT_EQ(chooser("field_combo")->currentText(), u"Arab"_s);
+    EXPECT_EQ(chooser("field_combo")->currentText(), u"Indonesia"_s);
     EXPECT_EQ(query_entry()->text(), u"rahmat"_s);
-    EXPECT_EQ(row_count(), 4);
-    EXPECT_EQ(shown_hits().size(), 4U);
+    EXPECT_EQ(row_count(), 1);
+    EXPECT_EQ(shown_hits().size(), 1U);
     EXPECT_EQ(detail_title()->text(), detail);
 }
 

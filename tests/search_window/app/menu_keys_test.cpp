@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -47,38 +48,44 @@ QChar access_key(const QString& text) {
     return mark < 0 || mark + 1 >= text.size() ? QChar() : text[mark + 1].toLower();
 }
 
-TEST_F(MenuAndKeys, MenusHoldTheirEntriesWithAccessKeysAndNoShortcuts) {
+TEST_F(MenuAndKeys, MenusHoldTheirEntriesWithAccessKeysAndShortcuts) {
     QMenuBar* bar = app().menuBar();
     QStringList titles;
     for (QAction* action : bar->actions()) {
         titles << action->text();
     }
-    EXPECT_EQ(titles, (QStringList{u"&File"_s, u"&Bantuan"_s}));
+    EXPECT_EQ(titles, (QStringList{u"&File"_s, u"&Tampilan"_s, u"&Bantuan"_s}));
 
-    QStringList file_entries;
-    for (QAction* action : menu_named(bar, u"File"_s)->actions()) {
-        file_entries << (action->isSeparator() ? u"---"_s : action->text());
-    }
-    EXPECT_EQ(file_entries,
-              (QStringList{u"&Buka XML..."_s, u"&Ekspor Hasil CSV..."_s, u"---"_s, u"&Keluar"_s}));
-    QStringList help_entries;
-    for (QAction* action : menu_named(bar, u"Bantuan"_s)->actions()) {
-        help_entries << action->text();
-    }
-    EXPECT_EQ(help_entries, QStringList{u"&Tentang"_s});
-
-    for (QMenu* menu : {menu_named(bar, u"File"_s), menu_named(bar, u"Bantuan"_s)}) {
+    const struct {
+        QString menu;
+        QStringList entries; // "text|shortcut as the menu shows it"
+    } menus[] = {
+        {u"File"_s,
+         {u"&Buka XML...|Ctrl+O"_s, u"&Ekspor Hasil CSV...|Ctrl+E"_s, u"---"_s,
+          u"&Keluar|Ctrl+Q"_s}},
+        {u"Tampilan"_s,
+         {u"Per&besar teks|Ctrl++"_s, u"Per&kecil teks|Ctrl+-"_s, u"Ukuran &normal|Ctrl+0"_s,
+          u"---"_s, u"&Hapus riwayat pencarian|"_s}},
+        {u"Bantuan"_s, {u"&Tentang|F1"_s}},
+    };
+    for (const auto& expected : menus) {
+        QMenu* menu = menu_named(bar, expected.menu);
+        ASSERT_NE(menu, nullptr) << expected.menu.toStdString();
         EXPECT_FALSE(menu->isTearOffEnabled());
+        QStringList entries;
         QList<QChar> keys;
         for (QAction* action : menu->actions()) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-            EXPECT_TRUE(action->isEnabled());
-            if (!action->isSeparator()) {
-                EXPECT_FALSE(keys.contains(access_key(action->text())))
-                    << action->text().toStdString();
-                keys << access_key(action->text());
+            if (action->isSeparator()) {
+                entries << u"---"_s;
+                continue;
             }
+            entries << action->text() + u'|' +
+                           action->shortcut().toString(QKeySequence::PortableText);
+            EXPECT_TRUE(action->isEnabled());
+            EXPECT_FALSE(keys.contains(access_key(action->text()))) << action->text().toStdString();
+            keys << access_key(action->text());
         }
+        EXPECT_EQ(entries, expected.entries);
     }
 }
 
@@ -107,7 +114,8 @@ struct MenuKey {
 };
 
 TEST_F(MenuAndKeys, AltWithTheLetterOpensItsMenuWithoutTypingIt) {
-    for (const MenuKey& key : {MenuKey{Qt::Key_F, "file_menu"}, MenuKey{Qt::Key_B, "help_menu"}}) {
+    for (const MenuKey& key : {MenuKey{Qt::Key_F, "file_menu"}, MenuKey{Qt::Key_T, "view_menu"},
+                               MenuKey{Qt::Key_B, "help_menu"}}) {
         SCOPED_TRACE(key.menu);
         query_entry()->setFocus();
         auto* menu = child<QMenu>(key.menu);
@@ -227,7 +235,7 @@ TEST_F(MenuAndKeys, TabGoesThroughTheControlsInTheirOrder) {
     }
     EXPECT_EQ(order,
               (QStringList{u"search_button"_s, u"reset_button"_s, u"field_combo"_s, u"mode_combo"_s,
-                           u"mark_check"_s, u"sura_combo"_s, u"tree"_s, u"copy_button"_s}));
+                           u"mark_check"_s, u"sura_combo"_s, u"tree"_s, u"arabic_text"_s}));
 }
 
 TEST_F(MenuAndKeys, ButtonsRunTheirCommands) {
@@ -242,30 +250,53 @@ TEST_F(MenuAndKeys, ButtonsRunTheirCommands) {
     EXPECT_TRUE(dialogs().shown.empty());
 }
 
-TEST_F(MenuAndKeys, ChangingASettingWritesTheStateAndStartsNoSearch) {
+TEST_F(MenuAndKeys, ChangingASettingSearchesTheShownQueryAgain) {
     load("search.xml");
-    search_for(u"rahmat"_s);
-    const QString stats = statistics();
-    const QString detail = detail_title()->text();
-
-    child<QComboBox>("field_combo")->setCurrentIndex(1);
-    child<QComboBox>("mode_combo")->setCurrentIndex(1);
-    QTest::mouseClick(mark_check(), Qt::LeftButton, {}, QPoint(5, mark_check()->height() / 2));
-    sura_combo()->setCurrentIndex(3);
-
-    EXPECT_EQ(chooser("field_combo")->currentText(), u"Arab"_s);
-    EXPECT_EQ(chooser("mode_combo")->currentText(), u"Mengandung teks"_s);
-    EXPECT_FALSE(mark_check()->isChecked());
-    EXPECT_EQ(chooser("sura_combo")->currentText(), u"0. Nol"_s);
-    EXPECT_EQ(row_count(), 4);
-    EXPECT_EQ(statistics(), stats);
-    EXPECT_EQ(detail_title()->text(), detail);
-
-    // Setting the state moves the widgets.
+    // Before the first search a change runs nothing.
+    const QString ready = statistics();
     choose(chooser("field_combo"), u"Indonesia"_s);
-    mark_check()->setChecked(true);
-    EXPECT_EQ(child<QComboBox>("field_combo")->currentText(), u"Indonesia"_s);
-    EXPECT_TRUE(mark_check()->isChecked());
+    EXPECT_EQ(row_count(), 0);
+    EXPECT_EQ(statistics(), ready);
+    choose(chooser("field_combo"), u"Semua"_s);
+
+    search_for(u"rahmat"_s);
+    ASSERT_EQ(row_count(), 4);
+    // What the entry holds meanwhile is not searched: the hits' query is.
+    query_entry()->setText(u"sesuatu"_s);
+    const struct {
+        std::function<void()> change;
+        QString status;
+    } changes[] = {
+        {[this] { choose(chooser("mode_combo"), u"Mengandung teks"_s); },
+         u"Pencarian selesai | Bidang: Semua | Mode: Mengandung teks | Surah: Semua Surah"_s},
+        {[this] { choose(chooser("field_combo"), u"Arab"_s); },
+         u"Pencarian selesai | Bidang: Arab | Mode: Mengandung teks | Surah: Semua Surah"_s},
+        {[this] {
+             QTest::mouseClick(mark_check(), Qt::LeftButton, {},
+                               QPoint(5, mark_check()->height() / 2));
+         },
+         u"Pencarian selesai | Bidang: Arab | Mode: Mengandung teks | Surah: Semua Surah"_s},
+        {[this] { choose(chooser("field_combo"), u"Indonesia"_s); },
+         u"Pencarian selesai | Bidang: Indonesia | Mode: Mengandung teks | Surah: Semua Surah"_s},
+        {[this] { sura_combo()->setCurrentIndex(3); },
+         u"Pencarian selesai | Bidang: Indonesia | Mode: Mengandung teks | Surah: 0. Nol"_s},
+    };
+    for (const auto& step : changes) {
+        step.change();
+        EXPECT_EQ(status(), step.status);
+        EXPECT_TRUE(statistics().startsWith(u"Hasil \"rahmat\": "_s)) << statistics().toStdString();
+    }
+    EXPECT_FALSE(mark_check()->isChecked());
+    EXPECT_EQ(query_entry()->text(), u"sesuatu"_s);
+    EXPECT_TRUE(dialogs().shown.empty());
+
+    // After a reset a change runs nothing again.
+    app().reset_search();
+    const QString after_reset = statistics();
+    choose(chooser("mode_combo"), u"Mengandung teks"_s);
+    EXPECT_EQ(row_count(), 0);
+    EXPECT_EQ(statistics(), after_reset);
+    EXPECT_TRUE(dialogs().shown.empty());
 }
 
 } // namespace

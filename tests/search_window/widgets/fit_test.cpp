@@ -58,10 +58,11 @@ int whole_lines(const TextArea* area) {
     return viewport / line;
 }
 
-TEST_F(Fit, DefaultSizeShowsFiveWholeRowsAndWholeLines) {
+// Four rows leave the verse two lines of its own at the default size.
+TEST_F(Fit, DefaultSizeShowsFourWholeRowsAndTwoVerseLines) {
     ASSERT_EQ(app().size(), QSize(1280, 820));
-    EXPECT_GE(whole_rows(), 5);
-    EXPECT_GE(whole_lines(arabic_text()), 1);
+    EXPECT_GE(whole_rows(), 4);
+    EXPECT_GE(whole_lines(arabic_text()), 2);
     EXPECT_GE(whole_lines(translation_text()), 1);
 }
 
@@ -71,7 +72,7 @@ TEST_F(Fit, LargerWindowsShowWholeRowsAndLinesToo) {
     for (const QSize& size : sizes) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         resize_to(size);
-        EXPECT_GE(whole_rows(), 5);
+        EXPECT_GE(whole_rows(), 4);
         EXPECT_GE(whole_lines(arabic_text()), 1);
         EXPECT_GE(whole_lines(translation_text()), 1);
     }

@@ -6,9 +6,11 @@
 #include "search_window/widgets/text_area.h"
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -49,12 +51,19 @@ TEST_F(Table, HasSixColumnsWithHeadingsAndNoHierarchy) {
     EXPECT_EQ(column_of("translation"), 5);
     EXPECT_FALSE(tree->rootIsDecorated());
     EXPECT_EQ(tree->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_FALSE(tree->isSortingEnabled());
-    EXPECT_FALSE(tree->header()->sectionsClickable());
+    // A heading sorts; no column is sorted until one is clicked.
+    EXPECT_TRUE(tree->isSortingEnabled());
+    EXPECT_TRUE(tree->header()->sectionsClickable());
+    EXPECT_EQ(tree->header()->sortIndicatorSection(), -1);
     EXPECT_EQ(tree->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(child<QScrollBar>("tree_vscroll")->isVisible());
-    EXPECT_TRUE(child<QScrollBar>("tree_hscroll")->isVisible());
+    // The horizontal bar only when a column is cut: the columns fit the
+    // table, until the user widens one past the table's width.
+    EXPECT_EQ(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_FALSE(child<QScrollBar>("tree_hscroll")->isVisible());
+    tree->header()->resizeSection(0, 2000);
+    auto* bar = child<QScrollBar>("tree_hscroll");
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->isVisible(); }, 2000));
 }
 
 TEST_F(Table, StretchingColumnsFillTheWidth) {
@@ -132,16 +141,66 @@ TEST_F(Table, NoColumnGoesBelowItsMinimumWidth) {
     EXPECT_EQ(header->sectionSize(5), 300);
 }
 
-TEST_F(Table, ClickingAHeadingNeitherSortsNorSelects) {
+void click_heading(ResultsTable* table, int column) {
+    QHeaderView* header = table->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+}
+
+TEST_F(Table, ClickingAHeadingSortsItsColumnAndAgainReverses) {
     load("search.xml");
     search_for(u"rahmat"_s);
     ASSERT_EQ(selected_row(), 0);
-    const QString first_sura = row_cells(0)[1];
-    QHeaderView* header = table()->header();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
-    EXPECT_EQ(row_cells(0)[1], first_sura);
-    EXPECT_EQ(selected_row(), 0);
+    const QString detail = detail_title()->text();
+    // "sura:aya:Hit ID" of each row, top to bottom; ties keep file order
+    // whichever way a column is sorted.
+    const auto rows = [this] {
+        QStringList shown;
+        for (int row = 0; row < row_count(); ++row) {
+            const QStringList cells = row_cells(row);
+            EXPECT_EQ(cells[0], QString::number(row + 1)); // "No." numbers the rows shown
+            shown << cells[1].section(u'.', 0, 0) + u':' + cells[2] + u':' + cells[4];
+        }
+        return shown;
+    };
+    ASSERT_EQ(rows(), (QStringList{u"1:2:1"_s, u"2:1:2"_s, u"0:1:1"_s, u"2:7:1"_s}));
+    const struct {
+        int column;
+        QStringList rows;
+    } clicks[] = {
+        {4, {u"2:1:2"_s, u"1:2:1"_s, u"0:1:1"_s, u"2:7:1"_s}}, // the most first
+        {4, {u"1:2:1"_s, u"0:1:1"_s, u"2:7:1"_s, u"2:1:2"_s}},
+        {1, {u"0:1:1"_s, u"1:2:1"_s, u"2:1:2"_s, u"2:7:1"_s}}, // by sura number
+        {1, {u"2:1:2"_s, u"2:7:1"_s, u"1:2:1"_s, u"0:1:1"_s}},
+        {2, {u"2:1:2"_s, u"0:1:1"_s, u"1:2:1"_s, u"2:7:1"_s}},
+        {0, {u"1:2:1"_s, u"2:1:2"_s, u"0:1:1"_s, u"2:7:1"_s}}, // file order again
+    };
+    for (const auto& click : clicks) {
+        click_heading(table(), click.column);
+        EXPECT_EQ(rows(), click.rows) << click.column;
+        // The selection stays on its hit, and so does the detail.
+        ASSERT_GE(selected_row(), 0);
+        EXPECT_EQ(row_cells(selected_row())[1], u"1. Al-Fatihah"_s);
+        EXPECT_EQ(detail_title()->text(), detail);
+    }
+
+    // The export writes the rows as they are shown.
+    click_heading(table(), 4);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"urut.csv"_s);
+    dialogs().file_answers.push_back(path);
+    app().export_csv();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith("2,Al-Baqarah,1,0,2,"));
+    EXPECT_TRUE(lines[2].startsWith("1,Al-Fatihah,2,0,1,"));
+
+    // A new search, and a reset, bring back file order without a sorted column.
+    search_for(u"rahmat"_s);
+    EXPECT_EQ(rows(), (QStringList{u"1:2:1"_s, u"2:1:2"_s, u"0:1:1"_s, u"2:7:1"_s}));
+    EXPECT_EQ(table()->header()->sortIndicatorSection(), -1);
 }
 
 TEST_F(Table, TextAreasAreReadOnlyWrappingAndPadded) {
