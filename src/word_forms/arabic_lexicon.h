@@ -7,9 +7,10 @@
 
 namespace tavrilo {
 
+// As TextHash, for UTF-32 keys (and not noexcept for the same reason).
 struct U32TextHash {
     using is_transparent = void;
-    [[nodiscard]] std::size_t operator()(std::u32string_view text) const noexcept {
+    [[nodiscard]] std::size_t operator()(std::u32string_view text) const {
         return std::hash<std::u32string_view>{}(text);
     }
 };

@@ -7,10 +7,12 @@
 
 namespace tavrilo {
 
-// Looks up a std::string key by a std::string_view without a copy.
+// Looks up a std::string key by a std::string_view without a copy. Not
+// noexcept on purpose: libstdc++ then keeps each key's hash in its node, so
+// that a lookup does not hash the keys of a bucket again.
 struct TextHash {
     using is_transparent = void;
-    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept {
+    [[nodiscard]] std::size_t operator()(std::string_view text) const {
         return std::hash<std::string_view>{}(text);
     }
 };

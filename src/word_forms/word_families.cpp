@@ -6,6 +6,9 @@
 #include "text_matching/normal_forms.h"
 #include "word_forms/arabic_clitics.h"
 
+#include <algorithm>
+#include <future>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 
@@ -50,47 +53,72 @@ struct ArabicWords {
     // The spellings of words that the Mushaf writes with a fathatan.
     std::unordered_set<std::u32string, U32TextHash, std::equal_to<>> with_tanwin;
     std::vector<std::string> tokens; // in order of first use
-    std::vector<SpellingCounts> spellings_by_token;
-    WordCounts token_index;
+    // Per token, its spellings (keys of `spellings`) counted; mostly one.
+    std::vector<std::vector<std::pair<const std::u32string*, std::uint32_t>>> spellings_by_token;
 };
 
 ArabicWords read_arabic_words(const RecordList& records) {
     ArabicWords words;
+    WordCounts token_index;
+    // What each distinct word of the text gives, worked out once: the
+    // (token, spelling) pairs of its pieces. Most words stand many times.
+    struct Piece {
+        std::uint32_t token;
+        const std::u32string* spelling; // a key of words.spellings
+        std::uint32_t* count;           // its count there
+    };
+    std::unordered_map<std::string_view, std::vector<Piece>, TextHash, std::equal_to<>> known;
     std::string surface_buffer;
     std::string normal;
     std::u32string code_points;
     std::u32string spelling;
-    auto add = [&words](std::string_view token, const std::u32string& spelling) {
-        auto [at, added] = words.token_index.try_emplace(
-            std::string(token), static_cast<std::uint32_t>(words.tokens.size()));
+    auto piece = [&](std::string_view token, const std::u32string& text) {
+        auto [at, added] = token_index.try_emplace(std::string(token),
+                                                   static_cast<std::uint32_t>(words.tokens.size()));
         if (added) {
             words.tokens.emplace_back(token);
             words.spellings_by_token.emplace_back();
         }
-        ++words.spellings_by_token[at->second][spelling];
-        ++words.spellings[spelling];
+        const auto spelled = words.spellings.try_emplace(text, 0).first;
+        return Piece{at->second, &spelled->first, &spelled->second};
     };
     for (const AyaRecord& record : records) {
         for (const std::string_view raw : split_tokens(record.arabic)) {
-            const std::string_view surface = arabic_surface(raw, surface_buffer);
-            normalize_arabic_into(surface, true, normal);
-            if (normal.empty()) {
-                continue;
-            }
-            if (normal.find(' ') == std::string::npos) {
-                to_code_points_into(surface, code_points);
-                standard_arabic_spelling_into(code_points, spelling);
-                add(normal, spelling);
-                if (code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos) {
-                    words.with_tanwin.insert(spelling);
+            auto [entry, added] = known.try_emplace(raw);
+            std::vector<Piece>& pieces = entry->second;
+            if (added) {
+                const std::string_view surface = arabic_surface(raw, surface_buffer);
+                normalize_arabic_into(surface, true, normal);
+                if (normal.find(' ') == std::string::npos) {
+                    if (!normal.empty()) {
+                        to_code_points_into(surface, code_points);
+                        standard_arabic_spelling_into(code_points, spelling);
+                        pieces.push_back(piece(normal, spelling));
+                        if (code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos) {
+                            words.with_tanwin.insert(spelling);
+                        }
+                    }
+                } else {
+                    // A word that the normal form cuts in pieces: each piece as it is.
+                    for_each_token(normal, [&](std::string_view token) {
+                        to_code_points_into(token, code_points);
+                        pieces.push_back(piece(token, code_points));
+                    });
                 }
-                continue;
             }
-            // A word that the normal form cuts in pieces: each piece as it is.
-            for_each_token(normal, [&](std::string_view token) {
-                to_code_points_into(token, code_points);
-                add(token, code_points);
-            });
+            for (const Piece& each : pieces) {
+                ++*each.count;
+                auto& counted = words.spellings_by_token[each.token];
+                const auto at =
+                    std::find_if(counted.begin(), counted.end(), [&each](const auto& entry) {
+                        return entry.first == each.spelling;
+                    });
+                if (at == counted.end()) {
+                    counted.emplace_back(each.spelling, 1);
+                } else {
+                    ++at->second;
+                }
+            }
         }
     }
     return words;
@@ -108,25 +136,26 @@ IndonesianWords read_indonesian_words(const RecordList& records) {
     for (const AyaRecord& record : records) {
         normalize_indonesian_into(record.translation, normal);
         for_each_token(normal, [&words](std::string_view token) {
-            auto [at, added] = words.counts.try_emplace(std::string(token), 0);
-            ++at->second;
-            if (added) {
-                words.tokens.emplace_back(at->first);
+            if (const auto found = words.counts.find(token); found != words.counts.end()) {
+                ++found->second;
+                return;
             }
+            words.tokens.emplace_back(words.counts.emplace(std::string(token), 1).first->first);
         });
     }
     return words;
 }
 
-const std::u32string& commonest(const SpellingCounts& spellings) {
-    const std::pair<const std::u32string, std::uint32_t>* best = nullptr;
+// The spelling a token stands for most often (the first of those as often).
+const std::u32string&
+commonest(const std::vector<std::pair<const std::u32string*, std::uint32_t>>& spellings) {
+    const auto* best = &spellings.front();
     for (const auto& entry : spellings) {
-        if (best == nullptr || entry.second > best->second ||
-            (entry.second == best->second && entry.first < best->first)) {
+        if (entry.second > best->second) {
             best = &entry;
         }
     }
-    return best->first;
+    return *best->first;
 }
 
 } // namespace
@@ -157,19 +186,30 @@ void SideFamilies::add(std::string_view token, std::string_view key) {
 WordFamilies::WordFamilies(const RecordList& records)
     : arabic_lexicon_(SpellingCounts{})
     , indonesian_lexicon_(WordCounts{}) {
+    // The two sides share nothing: the translation's on a second thread
+    // while this one does the Arabic, or after it where no thread can be had.
+    auto build_indonesian = [this, &records] {
+        IndonesianWords indonesian = read_indonesian_words(records);
+        indonesian_lexicon_ = IndonesianLexicon(std::move(indonesian.counts));
+        // The token views still point into the counts, whose nodes the move
+        // handed on to the lexicon.
+        for (const std::string_view token : indonesian.tokens) {
+            indonesian_.add(token, indonesian_key(token));
+        }
+    };
+    std::future<void> translation;
+    try {
+        translation = std::async(std::launch::async, build_indonesian);
+    } catch (const std::system_error&) {
+        translation = std::async(std::launch::deferred, build_indonesian);
+    }
     ArabicWords arabic = read_arabic_words(records);
-    IndonesianWords indonesian = read_indonesian_words(records);
     arabic_lexicon_ = ArabicLexicon(std::move(arabic.spellings));
-    indonesian_lexicon_ = IndonesianLexicon(std::move(indonesian.counts));
     for (std::size_t i = 0; i < arabic.tokens.size(); ++i) {
         const std::u32string& spelling = commonest(arabic.spellings_by_token[i]);
         arabic_.add(arabic.tokens[i], arabic_key(spelling, arabic.with_tanwin.contains(spelling)));
     }
-    // The token views still point into the counts, whose nodes the moves
-    // above handed on to the lexicon.
-    for (const std::string_view token : indonesian.tokens) {
-        indonesian_.add(token, indonesian_key(token));
-    }
+    translation.get();
 }
 
 std::string WordFamilies::arabic_key(std::u32string_view spelling, bool tanwin_alef) const {
