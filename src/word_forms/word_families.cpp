@@ -46,6 +46,39 @@ template <class Visit> void for_each_token(std::string_view normal_form, Visit v
     }
 }
 
+// Runs `part(0)` here and `part(1)` to `part(parts - 1)` on worker threads
+// (or here too, where no thread can be had), and waits for all of them.
+template <class Part> void in_parts(std::size_t parts, const Part& part) {
+    std::vector<std::future<void>> workers;
+    for (std::size_t p = 1; p < parts; ++p) {
+        try {
+            workers.push_back(std::async(std::launch::async, part, p));
+        } catch (const std::system_error&) {
+            workers.push_back(std::async(std::launch::deferred, part, p));
+        }
+    }
+    part(0);
+    for (std::future<void>& worker : workers) {
+        worker.get();
+    }
+}
+
+// The families' keys of `count` words, `key(i)` for each, worked out on a
+// few threads: every word's key is found alone, against a lexicon that no
+// longer changes. The words are dealt out in turn, so that each part gets
+// long and short ones alike.
+constexpr std::size_t KEY_PARTS = 3;
+
+template <class Key> std::vector<std::string> keys_of(std::size_t count, const Key& key) {
+    std::vector<std::string> keys(count);
+    in_parts(KEY_PARTS, [&keys, &key, count](std::size_t part) {
+        for (std::size_t i = part; i < count; i += KEY_PARTS) {
+            keys[i] = key(i);
+        }
+    });
+    return keys;
+}
+
 // The Arabic words of the records: each token of the normal form with the
 // standard spellings of the words it stands for, in the order of the text.
 struct ArabicWords {
@@ -57,67 +90,96 @@ struct ArabicWords {
     std::vector<std::vector<std::pair<const std::u32string*, std::uint32_t>>> spellings_by_token;
 };
 
+// What one distinct word of the text gives: the tokens of its normal form,
+// each with its standard spelling, and whether the Mushaf writes a tanwin
+// on it.
+struct ReadWord {
+    std::vector<std::pair<std::string, std::u32string>> pieces;
+    bool tanwin = false;
+};
+
+ReadWord read_word(std::string_view raw) {
+    thread_local std::string surface_buffer;
+    thread_local std::string normal;
+    thread_local std::u32string code_points;
+    ReadWord word;
+    const std::string_view surface = arabic_surface(raw, surface_buffer);
+    normalize_arabic_into(surface, true, normal);
+    if (normal.find(' ') == std::string::npos) {
+        if (!normal.empty()) {
+            to_code_points_into(surface, code_points);
+            word.pieces.emplace_back(normal, standard_arabic_spelling(code_points));
+            word.tanwin = code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos;
+        }
+        return word;
+    }
+    // A word that the normal form cuts in pieces: each piece as it is.
+    for_each_token(normal, [&word](std::string_view token) {
+        word.pieces.emplace_back(token, to_code_points(token));
+    });
+    return word;
+}
+
 ArabicWords read_arabic_words(const RecordList& records) {
+    // The distinct words in order of first use, and the text as their ids:
+    // most words stand many times, and each is read once.
+    std::unordered_map<std::string_view, std::uint32_t, TextHash, std::equal_to<>> ids;
+    std::vector<std::string_view> distinct;
+    std::vector<std::uint32_t> text;
+    for (const AyaRecord& record : records) {
+        for (const std::string_view raw : split_tokens(record.arabic)) {
+            const auto [at, added] =
+                ids.try_emplace(raw, static_cast<std::uint32_t>(distinct.size()));
+            if (added) {
+                distinct.push_back(raw);
+            }
+            text.push_back(at->second);
+        }
+    }
+    std::vector<ReadWord> read(distinct.size());
+    in_parts(KEY_PARTS, [&read, &distinct](std::size_t part) {
+        for (std::size_t i = part; i < distinct.size(); i += KEY_PARTS) {
+            read[i] = read_word(distinct[i]);
+        }
+    });
+
     ArabicWords words;
     WordCounts token_index;
-    // What each distinct word of the text gives, worked out once: the
-    // (token, spelling) pairs of its pieces. Most words stand many times.
     struct Piece {
         std::uint32_t token;
         const std::u32string* spelling; // a key of words.spellings
         std::uint32_t* count;           // its count there
     };
-    std::unordered_map<std::string_view, std::vector<Piece>, TextHash, std::equal_to<>> known;
-    std::string surface_buffer;
-    std::string normal;
-    std::u32string code_points;
-    std::u32string spelling;
-    auto piece = [&](std::string_view token, const std::u32string& text) {
-        auto [at, added] = token_index.try_emplace(std::string(token),
-                                                   static_cast<std::uint32_t>(words.tokens.size()));
-        if (added) {
-            words.tokens.emplace_back(token);
-            words.spellings_by_token.emplace_back();
-        }
-        const auto spelled = words.spellings.try_emplace(text, 0).first;
-        return Piece{at->second, &spelled->first, &spelled->second};
-    };
-    for (const AyaRecord& record : records) {
-        for (const std::string_view raw : split_tokens(record.arabic)) {
-            auto [entry, added] = known.try_emplace(raw);
-            std::vector<Piece>& pieces = entry->second;
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> piece_starts{0}; // distinct word i: pieces[starts[i], starts[i + 1])
+    for (const ReadWord& word : read) {
+        for (const auto& [token, spelling] : word.pieces) {
+            auto [at, added] =
+                token_index.try_emplace(token, static_cast<std::uint32_t>(words.tokens.size()));
             if (added) {
-                const std::string_view surface = arabic_surface(raw, surface_buffer);
-                normalize_arabic_into(surface, true, normal);
-                if (normal.find(' ') == std::string::npos) {
-                    if (!normal.empty()) {
-                        to_code_points_into(surface, code_points);
-                        standard_arabic_spelling_into(code_points, spelling);
-                        pieces.push_back(piece(normal, spelling));
-                        if (code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos) {
-                            words.with_tanwin.insert(spelling);
-                        }
-                    }
-                } else {
-                    // A word that the normal form cuts in pieces: each piece as it is.
-                    for_each_token(normal, [&](std::string_view token) {
-                        to_code_points_into(token, code_points);
-                        pieces.push_back(piece(token, code_points));
-                    });
-                }
+                words.tokens.push_back(token);
+                words.spellings_by_token.emplace_back();
             }
-            for (const Piece& each : pieces) {
-                ++*each.count;
-                auto& counted = words.spellings_by_token[each.token];
-                const auto at =
-                    std::find_if(counted.begin(), counted.end(), [&each](const auto& entry) {
-                        return entry.first == each.spelling;
-                    });
-                if (at == counted.end()) {
-                    counted.emplace_back(each.spelling, 1);
-                } else {
-                    ++at->second;
-                }
+            const auto spelled = words.spellings.try_emplace(spelling, 0).first;
+            pieces.push_back({at->second, &spelled->first, &spelled->second});
+            if (word.tanwin) {
+                words.with_tanwin.insert(spelling);
+            }
+        }
+        piece_starts.push_back(static_cast<std::uint32_t>(pieces.size()));
+    }
+    for (const std::uint32_t id : text) {
+        for (std::uint32_t p = piece_starts[id]; p < piece_starts[id + 1]; ++p) {
+            const Piece& each = pieces[p];
+            ++*each.count;
+            auto& counted = words.spellings_by_token[each.token];
+            const auto at =
+                std::find_if(counted.begin(), counted.end(),
+                             [&each](const auto& entry) { return entry.first == each.spelling; });
+            if (at == counted.end()) {
+                counted.emplace_back(each.spelling, 1);
+            } else {
+                ++at->second;
             }
         }
     }
@@ -193,8 +255,11 @@ WordFamilies::WordFamilies(const RecordList& records)
         indonesian_lexicon_ = IndonesianLexicon(std::move(indonesian.counts));
         // The token views still point into the counts, whose nodes the move
         // handed on to the lexicon.
-        for (const std::string_view token : indonesian.tokens) {
-            indonesian_.add(token, indonesian_key(token));
+        const std::vector<std::string> keys = keys_of(indonesian.tokens.size(), [&](std::size_t i) {
+            return indonesian_key(indonesian.tokens[i]);
+        });
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            indonesian_.add(indonesian.tokens[i], keys[i]);
         }
     };
     std::future<void> translation;
@@ -205,9 +270,12 @@ WordFamilies::WordFamilies(const RecordList& records)
     }
     ArabicWords arabic = read_arabic_words(records);
     arabic_lexicon_ = ArabicLexicon(std::move(arabic.spellings));
-    for (std::size_t i = 0; i < arabic.tokens.size(); ++i) {
+    const std::vector<std::string> keys = keys_of(arabic.tokens.size(), [&](std::size_t i) {
         const std::u32string& spelling = commonest(arabic.spellings_by_token[i]);
-        arabic_.add(arabic.tokens[i], arabic_key(spelling, arabic.with_tanwin.contains(spelling)));
+        return arabic_key(spelling, arabic.with_tanwin.contains(spelling));
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        arabic_.add(arabic.tokens[i], keys[i]);
     }
     translation.get();
 }
