@@ -17,8 +17,19 @@ void BM_BuildWordFamilies(benchmark::State& state) {
     }
 }
 
+// From words already read, as the suggestion index has them at hand: what
+// the background build adds to the index's.
+void BM_BuildWordFamiliesFromWords(benchmark::State& state) {
+    const WordsOfRecords words(*bundled_records());
+    for (auto _ : state) {
+        const WordFamilies families(words.words());
+        benchmark::DoNotOptimize(families.arabic().size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BuildWordFamilies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildWordFamiliesFromWords)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace tavrilo::bench

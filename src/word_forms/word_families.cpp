@@ -7,6 +7,7 @@
 #include "word_forms/arabic_clitics.h"
 
 #include <algorithm>
+#include <deque>
 #include <future>
 #include <system_error>
 #include <unordered_set>
@@ -79,7 +80,7 @@ template <class Key> std::vector<std::string> keys_of(std::size_t count, const K
     return keys;
 }
 
-// The Arabic words of the records: each token of the normal form with the
+// The Arabic words of a load: each token of the normal form with the
 // standard spellings of the words it stands for, in the order of the text.
 struct ArabicWords {
     SpellingCounts spellings;
@@ -90,120 +91,52 @@ struct ArabicWords {
     std::vector<std::vector<std::pair<const std::u32string*, std::uint32_t>>> spellings_by_token;
 };
 
-// What one distinct word of the text gives: the tokens of its normal form,
-// each with its standard spelling, and whether the Mushaf writes a tanwin
-// on it.
-struct ReadWord {
-    std::vector<std::pair<std::string, std::u32string>> pieces;
-    bool tanwin = false;
-};
-
-ReadWord read_word(std::string_view raw) {
-    thread_local std::string surface_buffer;
-    thread_local std::string normal;
-    thread_local std::u32string code_points;
-    ReadWord word;
-    const std::string_view surface = arabic_surface(raw, surface_buffer);
-    normalize_arabic_into(surface, true, normal);
-    if (normal.find(' ') == std::string::npos) {
-        if (!normal.empty()) {
-            to_code_points_into(surface, code_points);
-            word.pieces.emplace_back(normal, standard_arabic_spelling(code_points));
-            word.tanwin = code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos;
-        }
-        return word;
-    }
-    // A word that the normal form cuts in pieces: each piece as it is.
-    for_each_token(normal, [&word](std::string_view token) {
-        word.pieces.emplace_back(token, to_code_points(token));
-    });
-    return word;
-}
-
-ArabicWords read_arabic_words(const RecordList& records) {
-    // The distinct words in order of first use, and the text as their ids:
-    // most words stand many times, and each is read once.
-    std::unordered_map<std::string_view, std::uint32_t, TextHash, std::equal_to<>> ids;
-    std::vector<std::string_view> distinct;
-    std::vector<std::uint32_t> text;
-    for (const AyaRecord& record : records) {
-        for (const std::string_view raw : split_tokens(record.arabic)) {
-            const auto [at, added] =
-                ids.try_emplace(raw, static_cast<std::uint32_t>(distinct.size()));
-            if (added) {
-                distinct.push_back(raw);
-            }
-            text.push_back(at->second);
-        }
-    }
-    std::vector<ReadWord> read(distinct.size());
-    in_parts(KEY_PARTS, [&read, &distinct](std::size_t part) {
-        for (std::size_t i = part; i < distinct.size(); i += KEY_PARTS) {
-            read[i] = read_word(distinct[i]);
+ArabicWords arabic_words(std::span<const ArabicWordUse> uses) {
+    // The standard spelling of each written word, on a few threads: the
+    // costly part, and each word's alone.
+    struct Spelled {
+        std::u32string spelling;
+        bool tanwin = false;
+    };
+    std::vector<Spelled> spelled(uses.size());
+    in_parts(KEY_PARTS, [&spelled, uses](std::size_t part) {
+        std::u32string code_points;
+        for (std::size_t i = part; i < uses.size(); i += KEY_PARTS) {
+            to_code_points_into(uses[i].written, code_points);
+            spelled[i].spelling = standard_arabic_spelling(code_points);
+            spelled[i].tanwin = code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos;
         }
     });
-
     ArabicWords words;
     WordCounts token_index;
-    struct Piece {
-        std::uint32_t token;
-        const std::u32string* spelling; // a key of words.spellings
-        std::uint32_t* count;           // its count there
-    };
-    std::vector<Piece> pieces;
-    std::vector<std::uint32_t> piece_starts{0}; // distinct word i: pieces[starts[i], starts[i + 1])
-    for (const ReadWord& word : read) {
-        for (const auto& [token, spelling] : word.pieces) {
-            auto [at, added] =
-                token_index.try_emplace(token, static_cast<std::uint32_t>(words.tokens.size()));
-            if (added) {
-                words.tokens.push_back(token);
-                words.spellings_by_token.emplace_back();
-            }
-            const auto spelled = words.spellings.try_emplace(spelling, 0).first;
-            pieces.push_back({at->second, &spelled->first, &spelled->second});
-            if (word.tanwin) {
-                words.with_tanwin.insert(spelling);
-            }
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        auto at = token_index.find(uses[i].token);
+        if (at == token_index.end()) {
+            at = token_index
+                     .emplace(std::string(uses[i].token),
+                              static_cast<std::uint32_t>(words.tokens.size()))
+                     .first;
+            words.tokens.emplace_back(uses[i].token);
+            words.spellings_by_token.emplace_back();
         }
-        piece_starts.push_back(static_cast<std::uint32_t>(pieces.size()));
-    }
-    for (const std::uint32_t id : text) {
-        for (std::uint32_t p = piece_starts[id]; p < piece_starts[id + 1]; ++p) {
-            const Piece& each = pieces[p];
-            ++*each.count;
-            auto& counted = words.spellings_by_token[each.token];
-            const auto at =
-                std::find_if(counted.begin(), counted.end(),
-                             [&each](const auto& entry) { return entry.first == each.spelling; });
-            if (at == counted.end()) {
-                counted.emplace_back(each.spelling, 1);
-            } else {
-                ++at->second;
-            }
+        auto spelled_at = words.spellings.find(spelled[i].spelling);
+        if (spelled_at == words.spellings.end()) {
+            spelled_at = words.spellings.emplace(std::move(spelled[i].spelling), 0).first;
         }
-    }
-    return words;
-}
-
-// The tokens of the translations' normal form, counted, in order of first use.
-struct IndonesianWords {
-    WordCounts counts;
-    std::vector<std::string_view> tokens; // views into counts
-};
-
-IndonesianWords read_indonesian_words(const RecordList& records) {
-    IndonesianWords words;
-    std::string normal;
-    for (const AyaRecord& record : records) {
-        normalize_indonesian_into(record.translation, normal);
-        for_each_token(normal, [&words](std::string_view token) {
-            if (const auto found = words.counts.find(token); found != words.counts.end()) {
-                ++found->second;
-                return;
-            }
-            words.tokens.emplace_back(words.counts.emplace(std::string(token), 1).first->first);
-        });
+        spelled_at->second += uses[i].count;
+        if (spelled[i].tanwin) {
+            words.with_tanwin.insert(spelled_at->first);
+        }
+        auto& counted = words.spellings_by_token[at->second];
+        const std::u32string* spelling = &spelled_at->first;
+        const auto entry =
+            std::find_if(counted.begin(), counted.end(),
+                         [spelling](const auto& each) { return each.first == spelling; });
+        if (entry == counted.end()) {
+            counted.emplace_back(spelling, uses[i].count);
+        } else {
+            entry->second += uses[i].count;
+        }
     }
     return words;
 }
@@ -222,6 +155,60 @@ commonest(const std::vector<std::pair<const std::u32string*, std::uint32_t>>& sp
 
 } // namespace
 
+WordsOfRecords::WordsOfRecords(const RecordList& records) {
+    WordsOfRecords& read = *this;
+    // Arabic: each distinct written word once, its tokens with it.
+    std::unordered_map<std::string_view, std::vector<std::uint32_t>, TextHash, std::equal_to<>>
+        uses_of;
+    std::string surface_buffer;
+    std::string normal;
+    auto keep = [&read](std::string_view text) -> std::string_view {
+        return read.storage_.emplace_back(text);
+    };
+    for (const AyaRecord& record : records) {
+        for (const std::string_view raw : split_tokens(record.arabic)) {
+            auto [at, added] = uses_of.try_emplace(raw);
+            if (added) {
+                const std::string_view surface = arabic_surface(raw, surface_buffer);
+                normalize_arabic_into(surface, true, normal);
+                if (normal.find(' ') == std::string::npos) {
+                    if (!normal.empty()) {
+                        at->second.push_back(static_cast<std::uint32_t>(read.words_.arabic.size()));
+                        const std::string_view token = keep(normal);
+                        read.words_.arabic.push_back({token, keep(surface), 0});
+                    }
+                } else {
+                    // A word that the normal form cuts in pieces: each piece as it is.
+                    for_each_token(normal, [&](std::string_view token) {
+                        at->second.push_back(static_cast<std::uint32_t>(read.words_.arabic.size()));
+                        const std::string_view kept = keep(token);
+                        read.words_.arabic.push_back({kept, kept, 0});
+                    });
+                }
+            }
+            for (const std::uint32_t use : at->second) {
+                ++read.words_.arabic[use].count;
+            }
+        }
+    }
+    // Indonesian: the tokens of the normal form, counted.
+    std::vector<std::string_view> order;
+    for (const AyaRecord& record : records) {
+        normalize_indonesian_into(record.translation, normal);
+        for_each_token(normal, [&read, &order](std::string_view token) {
+            if (const auto found = read.indonesian_counts_.find(token);
+                found != read.indonesian_counts_.end()) {
+                ++found->second;
+                return;
+            }
+            order.push_back(read.indonesian_counts_.emplace(std::string(token), 1).first->first);
+        });
+    }
+    for (const std::string_view token : order) {
+        read.words_.indonesian.push_back({token, read.indonesian_counts_.find(token)->second});
+    }
+}
+
 FamilyId SideFamilies::family_of_token(std::string_view token) const {
     const auto found = token_families_.find(token);
     return found == token_families_.end() ? NO_FAMILY : found->second;
@@ -233,33 +220,39 @@ FamilyId SideFamilies::family_of_key(std::string_view key) const {
 }
 
 void SideFamilies::add(std::string_view token, std::string_view key) {
-    auto [family, added] =
-        key_families_.try_emplace(std::string(key), static_cast<FamilyId>(keys_.size()));
-    if (added) {
+    // Looked up before anything is copied: most keys are there already.
+    auto family = key_families_.find(key);
+    if (family == key_families_.end()) {
+        family = key_families_.emplace(std::string(key), static_cast<FamilyId>(keys_.size())).first;
         keys_.emplace_back(key);
         members_.emplace_back();
     }
-    auto [member, new_token] = token_families_.try_emplace(std::string(token), family->second);
-    if (new_token) {
-        members_[family->second].push_back(member->first);
+    if (token_families_.contains(token)) {
+        return;
     }
+    const auto member = token_families_.emplace(std::string(token), family->second).first;
+    members_[family->second].push_back(member->first);
 }
 
 WordFamilies::WordFamilies(const RecordList& records)
+    : WordFamilies(WordsOfRecords(records).words()) {}
+
+WordFamilies::WordFamilies(const LoadedWords& words)
     : arabic_lexicon_(SpellingCounts{})
     , indonesian_lexicon_(WordCounts{}) {
     // The two sides share nothing: the translation's on a second thread
     // while this one does the Arabic, or after it where no thread can be had.
-    auto build_indonesian = [this, &records] {
-        IndonesianWords indonesian = read_indonesian_words(records);
-        indonesian_lexicon_ = IndonesianLexicon(std::move(indonesian.counts));
-        // The token views still point into the counts, whose nodes the move
-        // handed on to the lexicon.
-        const std::vector<std::string> keys = keys_of(indonesian.tokens.size(), [&](std::size_t i) {
-            return indonesian_key(indonesian.tokens[i]);
+    auto build_indonesian = [this, &words] {
+        WordCounts counts;
+        for (const IndonesianWordUse& use : words.indonesian) {
+            counts[std::string(use.token)] += use.count;
+        }
+        indonesian_lexicon_ = IndonesianLexicon(std::move(counts));
+        const std::vector<std::string> keys = keys_of(words.indonesian.size(), [&](std::size_t i) {
+            return indonesian_key(words.indonesian[i].token);
         });
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            indonesian_.add(indonesian.tokens[i], keys[i]);
+            indonesian_.add(words.indonesian[i].token, keys[i]);
         }
     };
     std::future<void> translation;
@@ -268,7 +261,7 @@ WordFamilies::WordFamilies(const RecordList& records)
     } catch (const std::system_error&) {
         translation = std::async(std::launch::deferred, build_indonesian);
     }
-    ArabicWords arabic = read_arabic_words(records);
+    ArabicWords arabic = arabic_words(words.arabic);
     arabic_lexicon_ = ArabicLexicon(std::move(arabic.spellings));
     const std::vector<std::string> keys = keys_of(arabic.tokens.size(), [&](std::size_t i) {
         const std::u32string& spelling = commonest(arabic.spellings_by_token[i]);

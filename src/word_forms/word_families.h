@@ -6,6 +6,7 @@
 #include "word_forms/word_counts.h"
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <span>
 #include <string>
@@ -45,11 +46,51 @@ private:
     std::vector<std::vector<std::string_view>> members_; // views into token_families_
 };
 
+// A distinct written word of a load's Arabic text: the token of the normal
+// form (marks ignored) it gives, the word as written (for its standard
+// spelling: its marks tell a dagger alef, a tanwin), and how often it stands.
+// A word that the normal form cuts in pieces gives each piece as its own
+// word, written as the token.
+struct ArabicWordUse {
+    std::string_view token;
+    std::string_view written;
+    std::uint32_t count = 0;
+};
+
+// A distinct token of a load's translation in the normal form, counted.
+struct IndonesianWordUse {
+    std::string_view token;
+    std::uint32_t count = 0;
+};
+
+// The words of one load, each side in the order the text first uses them.
+struct LoadedWords {
+    std::vector<ArabicWordUse> arabic;
+    std::vector<IndonesianWordUse> indonesian;
+};
+
+// The words of records, read from them: for the callers that have no
+// suggestion index to take them from.
+class WordsOfRecords final {
+public:
+    explicit WordsOfRecords(const RecordList& records);
+    [[nodiscard]] const LoadedWords& words() const { return words_; }
+
+private:
+    std::deque<std::string> storage_; // the texts the Arabic uses view
+    WordCounts indonesian_counts_;    // whose keys the Indonesian uses view
+    LoadedWords words_;
+};
+
 // Both sides' families of one load's records, and the family a typed word
 // belongs to, worked out against them. Built once per load.
 class WordFamilies final {
 public:
+    // Reads the words of `records` itself.
     explicit WordFamilies(const RecordList& records);
+    // From words already read (the suggestion index reads them anyway);
+    // what `words` views need only last as long as the construction.
+    explicit WordFamilies(const LoadedWords& words);
 
     [[nodiscard]] const SideFamilies& arabic() const { return arabic_; }
     [[nodiscard]] const SideFamilies& indonesian() const { return indonesian_; }
