@@ -1,7 +1,7 @@
 #include "word_forms/word_families.h"
 
 #include "base/whitespace.h"
-#include "suggest/spelling/arabic_spelling.h"
+#include "text_matching/arabic_standard_spelling.h"
 #include "text_matching/code_points.h"
 #include "text_matching/normal_forms.h"
 #include "word_forms/arabic_clitics.h"
