@@ -3,6 +3,7 @@
 #include "text_matching/marked_units.h"
 #include "text_matching/normal_forms.h"
 #include "text_matching/occurrences.h"
+#include "word_forms/family_count.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
     const bool read_arabic = query.reads_arabic();
     const bool read_indonesian = query.reads_indonesian();
     const bool whole_word = query.whole_word();
+    const WordFamilies* forms = query.word_families();
     if (!read_arabic && !read_indonesian) {
         return hits;
     }
@@ -33,13 +35,18 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         std::size_t indonesia_count = 0;
         if (read_arabic) {
             normalize_arabic_into(record.arabic, query.ignore_marks(), arabic);
-            arabic_count = query.ignore_marks()
+            arabic_count = forms != nullptr ? count_family_sequence(arabic, query.arabic_families(),
+                                                                    forms->arabic())
+                           : query.ignore_marks()
                                ? count_in_normal_forms(arabic, query_arabic, whole_word)
                                : count_with_marks(arabic, query.marked_arabic(), whole_word);
         }
         if (read_indonesian) {
             normalize_indonesian_into(record.translation, indonesian);
-            indonesia_count = count_in_normal_forms(indonesian, query_indonesian, whole_word);
+            indonesia_count = forms != nullptr
+                                  ? count_family_sequence(indonesian, query.indonesian_families(),
+                                                          forms->indonesian())
+                                  : count_in_normal_forms(indonesian, query_indonesian, whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
             hits.push_back({share_record(records, i), arabic_count, indonesia_count});
