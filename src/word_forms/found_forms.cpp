@@ -1,6 +1,7 @@
 #include "word_forms/found_forms.h"
 
 #include "base/utf8_reading.h"
+#include "text_matching/arabic_spelling_rules.h"
 #include "text_matching/traced_forms.h"
 #include "word_forms/family_count.h"
 
@@ -13,12 +14,16 @@ namespace {
 
 // The end of the stored spelling of a token that ends at `end` in the
 // source: the marks written on its last letter belong to it (the normal
-// form drops them, ٱلصَّلَوٰةَ ends in a fatha).
+// form drops them, ٱلصَّلَوٰةَ ends in a fatha), the pause signs above it
+// do not.
 std::size_t end_with_marks(std::string_view source, std::size_t end) {
     while (end < source.size()) {
         std::size_t next = end;
         const char32_t c = detail::next_code_point(source, next);
-        if (u_charType(static_cast<UChar32>(c)) != U_NON_SPACING_MARK) {
+        const bool pause =
+            std::find(spelling_rules::PAUSE_SIGNS.begin(), spelling_rules::PAUSE_SIGNS.end(), c) !=
+            spelling_rules::PAUSE_SIGNS.end();
+        if (pause || u_charType(static_cast<UChar32>(c)) != U_NON_SPACING_MARK) {
             break;
         }
         end = next;
