@@ -5,6 +5,7 @@
 #include "text_matching/occurrences.h"
 #include "word_forms/family_count.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
     if (!read_arabic && !read_indonesian) {
         return hits;
     }
+    // In word-forms mode each side's families, made ready once.
+    std::optional<FamilySequence> arabic_forms;
+    std::optional<FamilySequence> indonesian_forms;
+    if (forms != nullptr) {
+        arabic_forms.emplace(query.arabic_families(), forms->arabic());
+        indonesian_forms.emplace(query.indonesian_families(), forms->indonesian());
+    }
     std::string arabic;
     std::string indonesian;
     for (std::size_t i = 0; i < records->size(); ++i) {
@@ -35,17 +43,15 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         std::size_t indonesia_count = 0;
         if (read_arabic) {
             normalize_arabic_into(record.arabic, query.ignore_marks(), arabic);
-            arabic_count = forms != nullptr ? count_family_sequence(arabic, query.arabic_families(),
-                                                                    forms->arabic())
+            arabic_count = arabic_forms ? arabic_forms->count(arabic)
                            : query.ignore_marks()
                                ? count_in_normal_forms(arabic, query_arabic, whole_word)
                                : count_with_marks(arabic, query.marked_arabic(), whole_word);
         }
         if (read_indonesian) {
             normalize_indonesian_into(record.translation, indonesian);
-            indonesia_count = forms != nullptr
-                                  ? count_family_sequence(indonesian, query.indonesian_families(),
-                                                          forms->indonesian())
+            indonesia_count = indonesian_forms
+                                  ? indonesian_forms->count(indonesian)
                                   : count_in_normal_forms(indonesian, query_indonesian, whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
