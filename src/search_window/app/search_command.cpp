@@ -29,13 +29,18 @@ void TavriloApp::search() {
         dialogs->warning(this, app_name(), u"Data XML belum dimuat."_s);
         return;
     }
+    const MatchMode mode = mode_combo->currentData().value<MatchMode>();
     SearchQuery query(to_utf8(query_var.value()), field_combo->currentData().value<SearchSides>(),
-                      mode_combo->currentData().value<MatchMode>(), ignore_marks_var.value(),
-                      VerseFilter{.sura = _sura_filter_index()});
+                      mode, ignore_marks_var.value(), VerseFilter{.sura = _sura_filter_index()});
     if (query.raw_text().empty()) {
         dialogs->information(this, app_name(), u"Masukkan kata atau frasa yang akan dicari."_s);
         query_entry->setFocus();
         return;
+    }
+    if (mode == MatchMode::word_forms) {
+        // The query's words are brought to the families of these records.
+        query = SearchQuery(query.raw_text(), query.sides(), mode, true, query.filter(),
+                            _word_families());
     }
 
     HitList hits = find_hits(records, query);

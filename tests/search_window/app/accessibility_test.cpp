@@ -50,7 +50,9 @@ TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
 
 TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {
     load("search.xml");
-    search_for(u"rahmat"_s);
+    // A word that every form finds no more of: no link on the suggestion
+    // line comes between the controls (rahmat would offer kerahmatan).
+    search_for(u"Allah"_s);
     auto* ring = child<FocusRing>("focus_ring");
     query_entry()->setFocus();
     constexpr int OUTSIDE = FocusRing::GAP + FocusRing::WIDTH;
