@@ -99,7 +99,8 @@ IndonesianLexicon::IndonesianLexicon(WordCounts words)
     const auto is_word = [this](std::string_view text) {
         return words_.contains(text);
     };
-    for (const auto& [word, count] : words_) {
+    for (const auto& entry : words_) {
+        const std::string& word = entry.first;
         if (!takes_affixes(word) || is_kept_whole(word)) {
             continue;
         }

@@ -167,7 +167,9 @@ WordsOfRecords::WordsOfRecords(const RecordList& records) {
     };
     for (const AyaRecord& record : records) {
         for (const std::string_view raw : split_tokens(record.arabic)) {
-            auto [at, added] = uses_of.try_emplace(raw);
+            const auto tried = uses_of.try_emplace(raw);
+            const auto at = tried.first;
+            const bool added = tried.second;
             if (added) {
                 const std::string_view surface = arabic_surface(raw, surface_buffer);
                 normalize_arabic_into(surface, true, normal);

@@ -77,11 +77,11 @@ void TavriloApp::_fill_suggestions(const SearchQuery& query) {
     const SuggestionIndex& index = _suggestion_index();
     current_suggestions = suggest(index, query);
     // In the other modes the search by every form is offered last where it
-    // finds more verses, once the families are there (nothing waits for
-    // them here); it keeps a place of its own on the line.
+    // finds more verses; it keeps a place of its own on the line. The
+    // families follow the index on its worker, so they are there as well,
+    // but for a search made the moment a file is loaded.
     std::size_t offered_verses = 0;
-    if (query.mode() != MatchMode::word_forms &&
-        suggestion_index.families_ready_within(std::chrono::milliseconds(0))) {
+    if (query.mode() != MatchMode::word_forms) {
         const SearchQuery forms(query.raw_text(), query.sides(), MatchMode::word_forms, true,
                                 query.filter(), suggestion_index.families());
         offered_verses = find_hits(records, forms).size();

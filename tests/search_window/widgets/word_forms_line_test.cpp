@@ -91,12 +91,6 @@ TEST_F(WordFormsLine, AKeyboardSpellingMeetsTheMushafs) {
 TEST_F(WordFormsLine, TheOtherModesOfferEveryFormWhereItFindsMore) {
     search_for(u"ampun"_s);
     ASSERT_EQ(row_count(), 1);
-    // The background build has long finished for so small a file; the line
-    // offers every form only once it has.
-    for (int tries = 0; tries < 50 && !link(0)->isVisible(); ++tries) {
-        QTest::qWait(20);
-        search_for(u"ampun"_s);
-    }
     EXPECT_EQ(line_text(), u"Mungkin maksud Anda: Semua bentuk kata: 4 ayat"_s);
     EXPECT_EQ(link(0)->accessibleName(), u"Cari semua bentuk kata, 4 ayat"_s);
     QTest::mouseClick(link(0), Qt::LeftButton);
