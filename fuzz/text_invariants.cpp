@@ -10,6 +10,8 @@
 #include "text_matching/plain_forms.h"
 #include "text_matching/plain_traces.h"
 #include "text_matching/traced_forms.h"
+#include "word_forms/family_count.h"
+#include "word_forms/word_families.h"
 
 #include <array>
 #include <cstdint>
@@ -301,6 +303,56 @@ std::optional<std::string> broken_search(const TextPair& pair) {
     return std::nullopt;
 }
 
+// In word-forms mode over one verse that holds the haystack on both sides,
+// with the families of that verse: each side counts at least what whole
+// words with the marks ignored count (a word is one of its own forms), and
+// each span covers whole tokens, as many as are counted.
+std::optional<std::string> broken_word_forms(const TextPair& pair) {
+    const std::string haystack(pair.haystack);
+    const auto records = std::make_shared<const RecordList>(RecordList{{
+        .sura_index = 1,
+        .sura_name = {},
+        .aya_index = 1,
+        .arabic = haystack,
+        .translation = haystack,
+        .bismillah = {},
+    }});
+    const auto families = std::make_shared<const WordFamilies>(*records);
+    const SearchQuery forms(pair.needle, {}, MatchMode::word_forms, true, {}, families);
+    const SearchQuery whole(pair.needle, {}, MatchMode::whole_word, true, {});
+    const HitList form_hits = find_hits(records, forms);
+    const HitList whole_hits = find_hits(records, whole);
+    const SearchHit none{};
+    const SearchHit& by_forms = form_hits.empty() ? none : form_hits.front();
+    const SearchHit& by_words = whole_hits.empty() ? none : whole_hits.front();
+    if (by_forms.arabic_count < by_words.arabic_count ||
+        by_forms.indonesia_count < by_words.indonesia_count) {
+        return std::string("word forms count less than whole words with the marks ignored");
+    }
+    const HitSpans spans = find_hit_spans(records->front(), forms);
+    if (spans.arabic.size() != by_forms.arabic_count ||
+        spans.translation.size() != by_forms.indonesia_count) {
+        return std::string("word-forms spans disagree with the counts of find_hits");
+    }
+    // Whole tokens: the bytes of each place in the normal form begin and
+    // end at a token's edge.
+    for (const bool arabic : {true, false}) {
+        const std::string text =
+            arabic ? normalize_arabic(haystack, true) : normalize_indonesian(haystack);
+        const auto places =
+            family_places(text, arabic ? forms.arabic_families() : forms.indonesian_families(),
+                          arabic ? families->arabic() : families->indonesian());
+        for (const BytePlace& place : places) {
+            const bool starts = place.start == 0 || text[place.start - 1] == ' ';
+            const bool ends = place.end == text.size() || text[place.end] == ' ';
+            if (place.start >= place.end || !starts || !ends) {
+                return std::string("a word-forms match is not whole tokens");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The traced forms hold the bytes of their normal forms, both ways, and give
 // the same spans both ways; each span lies inside the text, is not empty,
 // and the spans come in text order, as many as the counter counts.
@@ -459,6 +511,9 @@ std::optional<std::string> broken_text_invariant(const TextPair& pair) {
         return broken;
     }
     if (auto broken = broken_search(pair)) {
+        return broken;
+    }
+    if (auto broken = broken_word_forms(pair)) {
         return broken;
     }
     return broken_suggestions(pair);

@@ -24,10 +24,12 @@ struct TextPair {
 // code points divided by the needle's; the search's counter for normal forms
 // agrees with the general one; with the marks kept, the form has the
 // letters of the marks-ignored one, the marks only narrow the matches, and a
-// needle without marks matches as with the marks ignored; the traced forms hold the normal forms
-// and give the same spans by both ways, as many as are counted, in text order; find_hit_spans gives
-// as many spans as find_hits counts; every suggested spelling for the needle finds, searched, what
-// it claims.
+// needle without marks matches as with the marks ignored; the traced forms
+// hold the normal forms and give the same spans by both ways, as many as are
+// counted, in text order; find_hit_spans gives as many spans as find_hits
+// counts; in word-forms mode each side counts at least what whole words with
+// the marks ignored count, and its matches are whole tokens; every suggested
+// spelling for the needle finds, searched, what it claims.
 [[nodiscard]] std::optional<std::string> broken_text_invariant(const TextPair& pair);
 
 } // namespace tavrilo::fuzz

@@ -10,6 +10,8 @@ packages=(
   # build
   cmake ninja-build g++ make pkg-config
   libicu-dev libexpat1-dev nlohmann-json3-dev
+  # Snowball's stemmers, under the word families
+  libstemmer-dev
   qt6-base-dev qt6-l10n-tools
   # the window tests queue input as the window system does (qpa headers)
   qt6-base-private-dev

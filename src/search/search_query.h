@@ -2,11 +2,14 @@
 
 #include "text_matching/marked_units.h"
 #include "verse_data/aya_record.h"
+#include "word_forms/word_families.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrilo {
 
@@ -20,6 +23,7 @@ struct SearchSides {
 enum class MatchMode {
     whole_word, // as whole words, or a phrase of whole words
     contains,   // anywhere, inside words too
+    word_forms, // each word in any of its forms (affixes, clitics, endings), marks ignored
 };
 
 // Which verses a search reads at all. Each field left empty admits every
@@ -40,8 +44,11 @@ class SearchQuery final {
 public:
     SearchQuery() = default;
     // `raw_text` is trimmed of the whitespace around it.
+    // In word-forms mode the marks are ignored whatever `ignore_marks` says,
+    // and each word of the query is brought to its family among `families`,
+    // those of the records searched; without them that mode reads nothing.
     SearchQuery(std::string_view raw_text, SearchSides sides, MatchMode mode, bool ignore_marks,
-                VerseFilter filter);
+                VerseFilter filter, std::shared_ptr<const WordFamilies> families = nullptr);
 
     [[nodiscard]] const std::string& raw_text() const { return raw; }
     [[nodiscard]] SearchSides sides() const { return searched_sides; }
@@ -57,14 +64,29 @@ public:
     // marks, as verses are compared with it; empty with the marks ignored.
     [[nodiscard]] const MarkedNeedle& marked_arabic() const { return marked; }
 
+    // In word-forms mode: the families the query's words name, one for each
+    // token of the side's normal form, and the families they belong to.
+    [[nodiscard]] const std::vector<FamilyId>& arabic_families() const { return arabic_words; }
+    [[nodiscard]] const std::vector<FamilyId>& indonesian_families() const {
+        return indonesian_words;
+    }
+    [[nodiscard]] const WordFamilies* word_families() const { return families.get(); }
+
     // A side is read when the query names it and its normal form there is
-    // not empty: a query of Latin letters alone counts nothing in Arabic.
-    [[nodiscard]] bool reads_arabic() const { return searched_sides.arabic && !arabic.empty(); }
+    // not empty: a query of Latin letters alone counts nothing in Arabic. In
+    // word-forms mode the families must be there too.
+    [[nodiscard]] bool reads_arabic() const {
+        return searched_sides.arabic && !arabic.empty() && has_families();
+    }
     [[nodiscard]] bool reads_indonesian() const {
-        return searched_sides.indonesian && !indonesian.empty();
+        return searched_sides.indonesian && !indonesian.empty() && has_families();
     }
 
 private:
+    [[nodiscard]] bool has_families() const {
+        return match_mode != MatchMode::word_forms || families != nullptr;
+    }
+
     std::string raw;
     SearchSides searched_sides;
     MatchMode match_mode = MatchMode::whole_word;
@@ -73,6 +95,9 @@ private:
     std::string arabic;
     std::string indonesian;
     MarkedNeedle marked{std::string_view()};
+    std::shared_ptr<const WordFamilies> families;
+    std::vector<FamilyId> arabic_words;
+    std::vector<FamilyId> indonesian_words;
 };
 
 } // namespace tavrilo

@@ -3,6 +3,9 @@
 #include "search/verse_forms.h"
 #include "text_matching/marked_units.h"
 #include "text_matching/occurrences.h"
+#include "word_forms/family_count.h"
+
+#include <optional>
 
 namespace tavrilo {
 
@@ -16,12 +19,20 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
     const bool read_arabic = query.reads_arabic();
     const bool read_indonesian = query.reads_indonesian();
     const bool whole_word = query.whole_word();
+    const WordFamilies* families = query.word_families();
     if (!read_arabic && !read_indonesian) {
         return hits;
     }
     const std::shared_ptr<const VerseForms> forms = verse_forms_of(records);
     const VerseFormColumn* arabic = read_arabic ? &forms->arabic(query.ignore_marks()) : nullptr;
     const VerseFormColumn* indonesian = read_indonesian ? &forms->indonesian() : nullptr;
+    // In word-forms mode each side's families, made ready once.
+    std::optional<FamilySequence> arabic_families;
+    std::optional<FamilySequence> indonesian_families;
+    if (families != nullptr) {
+        arabic_families.emplace(query.arabic_families(), families->arabic());
+        indonesian_families.emplace(query.indonesian_families(), families->indonesian());
+    }
     for (std::size_t i = 0; i < records->size(); ++i) {
         const AyaRecord& record = (*records)[i];
         if (!query.filter().admits(record)) {
@@ -31,13 +42,16 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         std::size_t indonesia_count = 0;
         if (arabic != nullptr) {
             const std::string_view form = arabic->at(i);
-            arabic_count = query.ignore_marks()
+            arabic_count = arabic_families ? arabic_families->count(form)
+                           : query.ignore_marks()
                                ? count_in_normal_forms(form, query_arabic, whole_word)
                                : count_with_marks(form, query.marked_arabic(), whole_word);
         }
         if (indonesian != nullptr) {
-            indonesia_count =
-                count_in_normal_forms(indonesian->at(i), query_indonesian, whole_word);
+            const std::string_view form = indonesian->at(i);
+            indonesia_count = indonesian_families
+                                  ? indonesian_families->count(form)
+                                  : count_in_normal_forms(form, query_indonesian, whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
             hits.push_back({share_record(records, i), arabic_count, indonesia_count});

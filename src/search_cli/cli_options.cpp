@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace tavrilo::cli {
 
@@ -28,7 +29,7 @@ struct Flag {
     void (*apply)(Options&);
 };
 
-constexpr std::array<Flag, 8> FLAGS{{
+constexpr std::array<Flag, 10> FLAGS{{
     {"--contains",
      [](Options& options) {
          options.whole_word = false;
@@ -36,6 +37,14 @@ constexpr std::array<Flag, 8> FLAGS{{
     {"--keep-marks",
      [](Options& options) {
          options.ignore_marks = false;
+     }},
+    {"--forms",
+     [](Options& options) {
+         options.word_forms = true;
+     }},
+    {"--list-forms",
+     [](Options& options) {
+         options.list_forms = true;
      }},
     {"--normal-forms",
      [](Options& options) {
@@ -115,7 +124,7 @@ private:
 };
 
 // `search_option` is the first option given that only a search reads
-// (--field, --contains, --keep-marks), if any.
+// (--field, --contains, --keep-marks, --forms), if any.
 void check_combination(const Options& options, std::optional<std::string_view> search_option) {
     if (options.action == Action::help) {
         return;
@@ -123,11 +132,39 @@ void check_combination(const Options& options, std::optional<std::string_view> s
     if (options.output && !options.csv) {
         throw UsageError("--output hanya dapat dipakai bersama --csv");
     }
+    // Every form of a word is counted with the marks ignored and by whole
+    // tokens: the two options that say otherwise contradict it.
+    if (options.word_forms && !options.whole_word) {
+        throw UsageError("--forms tidak dapat digabung dengan --contains");
+    }
+    if (options.word_forms && !options.ignore_marks) {
+        throw UsageError("--forms tidak dapat digabung dengan --keep-marks");
+    }
+    if (options.list_forms) {
+        if (!options.word_forms) {
+            throw UsageError("--list-forms hanya dapat dipakai bersama --forms");
+        }
+        const std::pair<bool, std::string_view> excluded[] = {
+            {options.csv, "--csv"},
+            {options.json, "--json"},
+            {options.action == Action::suggest, "--suggest"},
+            {options.action == Action::normal_forms, "--normal-forms"},
+        };
+        for (const auto& [given, name] : excluded) {
+            if (given) {
+                throw UsageError(concat({"--list-forms tidak dapat digabung dengan ", name}));
+            }
+        }
+    }
+    if (options.word_forms && options.action == Action::normal_forms) {
+        throw UsageError("--normal-forms tidak dapat digabung dengan --forms");
+    }
     if (options.action == Action::suggest) {
         // Suggestions always count whole words with marks ignored.
         if (options.csv || options.json || options.all_verses || options.output ||
             !options.whole_word || !options.ignore_marks) {
-            throw UsageError("--suggest hanya dapat digabung dengan --data, --field dan --sura");
+            throw UsageError(
+                "--suggest hanya dapat digabung dengan --data, --field, --sura dan --forms");
         }
     }
     if (options.action == Action::normal_forms && options.csv) {
@@ -189,8 +226,8 @@ Options parse_options(const std::vector<std::string_view>& args) {
             inline_value = arg.substr(equals + 1);
         }
 
-        if (!search_option &&
-            (name == "--field" || name == "--contains" || name == "--keep-marks")) {
+        if (!search_option && (name == "--field" || name == "--contains" ||
+                               name == "--keep-marks" || name == "--forms")) {
             search_option = name;
         }
         if (name == "--data") {
@@ -221,6 +258,8 @@ std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
            "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
            "          tavrilo-search --all --json [--sura N] [--data BERKAS]\n"
+           "          tavrilo-search --forms --list-forms [--data BERKAS] [--field BIDANG]\n"
+           "                         [--sura N] KATA_ATAU_FRASA\n"
            "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--sura N]\n"
            "                         KATA_ATAU_FRASA\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
@@ -233,6 +272,10 @@ std::string_view help_text() {
            "  --field BIDANG    semua, arab atau indonesia (bawaan: semua)\n"
            "  --contains        cocokkan teks yang terkandung, bukan kata/frasa utuh\n"
            "  --keep-marks      jangan abaikan harakat/tanda Utsmani\n"
+           "  --forms           semua bentuk kata: setiap kata dengan imbuhan, klitik\n"
+           "                    dan akhirannya, harakat diabaikan (bukan akar kata)\n"
+           "  --list-forms      bersama --forms: cetak bentuk yang ditemukan, satu per\n"
+           "                    baris: bentuk<TAB>SISI<TAB>BENTUK<TAB>AYAT<TAB>KEMUNCULAN\n"
            "  --sura N          hanya surah bernomor N\n"
            "  --normal-forms    hanya cetak bentuk normal Arab dan Indonesia dari\n"
            "                    kata kunci, satu per baris, tanpa membaca data\n"
@@ -247,7 +290,7 @@ std::string_view help_text() {
            "  --all             bersama --csv atau --json: semua ayat (atau semua\n"
            "                    ayat surah --sura N) dengan hitungan 0, tanpa kata\n"
            "                    kunci; tidak dapat digabung dengan --field,\n"
-           "                    --contains atau --keep-marks\n"
+           "                    --contains, --keep-marks atau --forms\n"
            "  --help            tampilkan bantuan ini\n"
            "\n"
            "Status keluar: 0 bila ada hasil (atau saran), 1 bila tidak ada, 2 bila\n"

@@ -26,6 +26,8 @@ struct Options {
     SearchSides sides; // --field
     bool whole_word = true;
     bool ignore_marks = true;
+    bool word_forms = false; // --forms
+    bool list_forms = false; // --list-forms, with --forms
     std::optional<std::int64_t> sura_filter;
     std::optional<std::filesystem::path> data_file;
     bool csv = false;

@@ -7,12 +7,15 @@
 #include "search/verse_search.h"
 #include "search_cli/cli_options.h"
 #include "search_cli/cli_output.h"
+#include "search_cli/form_lines.h"
 #include "search_cli/json_lines.h"
 #include "search_cli/suggestion_lines.h"
 #include "suggest/suggestions.h"
 #include "text_matching/normal_forms.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
+#include "word_forms/found_forms.h"
+#include "word_forms/word_families.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,10 +85,44 @@ HitList every_verse(const SharedRecords& records, std::optional<std::int64_t> su
     return hits;
 }
 
-SearchQuery search_query(const cli::Options& options) {
-    return {options.query, options.sides,
-            options.whole_word ? MatchMode::whole_word : MatchMode::contains, options.ignore_marks,
-            VerseFilter{.sura = options.sura_filter}};
+MatchMode match_mode(const cli::Options& options) {
+    if (options.word_forms) {
+        return MatchMode::word_forms;
+    }
+    return options.whole_word ? MatchMode::whole_word : MatchMode::contains;
+}
+
+SearchQuery search_query(const cli::Options& options,
+                         std::shared_ptr<const WordFamilies> families = nullptr) {
+    return {options.query,
+            options.sides,
+            match_mode(options),
+            options.ignore_marks,
+            VerseFilter{.sura = options.sura_filter},
+            std::move(families)};
+}
+
+// The families of the records, read here: only a search by word forms
+// needs them.
+std::shared_ptr<const WordFamilies> families_for(const cli::Options& options,
+                                                 const SharedRecords& records) {
+    if (!options.word_forms) {
+        return nullptr;
+    }
+    return std::make_shared<const WordFamilies>(*records);
+}
+
+int print_found_forms(const SearchQuery& query, const HitList& hits) {
+    FoundFormTally tally(*query.word_families(),
+                         query.reads_arabic() ? query.arabic_families() : std::vector<FamilyId>{},
+                         query.reads_indonesian() ? query.indonesian_families()
+                                                  : std::vector<FamilyId>{});
+    for (const SearchHit& hit : hits) {
+        tally.add_verse(*hit.record);
+    }
+    const std::vector<FoundForm> forms = tally.forms();
+    write_stdout(cli::format_found_forms(forms));
+    return forms.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
 
 void print_csv(const cli::Options& options, const HitList& hits) {
@@ -127,9 +164,12 @@ int run(const cli::Options& options) {
     }
 
     const SharedRecords records = load_records(options);
-    const SearchQuery query = search_query(options);
+    const SearchQuery query = search_query(options, families_for(options, records));
     const HitList hits =
         options.all_verses ? every_verse(records, options.sura_filter) : find_hits(records, query);
+    if (options.list_forms) {
+        return print_found_forms(query, hits);
+    }
     if (options.csv) {
         print_csv(options, hits);
     } else if (options.json) {

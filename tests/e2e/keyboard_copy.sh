@@ -22,8 +22,10 @@ xdotool key Return
 statistics=$(wait_for_label '^Hasil "rahmat": [0-9,]+ ayat cocok' 20)
 import -window root "$screenshot" || fail "no screenshot taken"
 # From the query entry: CARI, RESET, the three choosers and the check box,
-# the results table, then "Salin Ayat + Terjemahan".
-for _ in 1 2 3 4 5 6 7 8; do
+# the one link of the suggestion line (every form of rahmat finds one verse
+# more: "Semua bentuk kata: 142 ayat"), the results table, then "Salin Ayat +
+# Terjemahan".
+for _ in 1 2 3 4 5 6 7 8 9; do
     xdotool key Tab
 done
 xdotool key space

@@ -4,6 +4,7 @@
 #include "search/verse_search.h"
 #include "verse_data/quran_xml.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -218,6 +219,15 @@ TEST_F(SearchCli, UsageAndDataErrorsExitWithTwoAndOneLine) {
         {{"--data", (dir / "tidak-ada.xml").string(), "rahmat"}, "tidak-ada.xml"},
         {{"--data", bad_root, "rahmat"}, "Root XML harus <quran>."},
         {{"--data", FIXTURE.string(), "--csv", "--output", dir.string(), "rahmat"}, dir.string()},
+        // Every form of a word: by whole tokens, with the marks ignored.
+        {{"--forms", "--contains", "rahmat"}, "--contains"},
+        {{"--keep-marks", "--forms", "rahmat"}, "--keep-marks"},
+        {{"--list-forms", "rahmat"}, "--forms"},
+        {{"--forms", "--list-forms", "--csv", "rahmat"}, "--csv"},
+        {{"--forms", "--list-forms", "--json", "rahmat"}, "--json"},
+        {{"--forms", "--list-forms", "--suggest", "rahmat"}, "--suggest"},
+        {{"--all", "--csv", "--forms"}, "--forms"},
+        {{"--forms", "--normal-forms", "rahmat"}, "--forms"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -454,6 +464,34 @@ TEST_F(SearchCli, SuggestOnTheBundledData) {
     const Outcome reference = run({"--suggest", "QS. Al-Baqarah: 255"});
     EXPECT_EQ(reference.status, 0) << reference.err;
     EXPECT_EQ(reference.out, "ayat\t2:255\tAl-Baqarah\n");
+}
+
+TEST_F(SearchCli, FormsFindEveryFormAndListThem) {
+    const std::string data = FIXTURE.string();
+    // لِلَّهِ is li + الله: whole words miss it, the forms find it.
+    const Outcome whole = run({"--data", data, "--field", "arab", "--csv", "الله"});
+    const Outcome forms = run({"--data", data, "--field", "arab", "--forms", "--csv", "الله"});
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(forms.status, 0) << forms.err;
+    EXPECT_EQ(std::count(whole.out.begin(), whole.out.end(), '\n'), 2); // header and 1:1
+    EXPECT_EQ(std::count(forms.out.begin(), forms.out.end(), '\n'), 3); // and 1:2
+    const Outcome listed =
+        run({"--data", data, "--field", "arab", "--forms", "--list-forms", "الله"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, "bentuk\tarab\tٱللَّهِ\t1\t1\nbentuk\tarab\tلِلَّهِ\t1\t1\n");
+    const Outcome none = run({"--data", data, "--forms", "--list-forms", "zzz"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+}
+
+TEST_F(SearchCli, FormsOnTheBundledData) {
+    const Outcome ampun = run({"--forms", "ampun"});
+    EXPECT_EQ(ampun.status, 0) << ampun.err;
+    EXPECT_NE(ampun.out.find("Hasil \"ampun\": 204 ayat cocok"), std::string::npos) << ampun.out;
+    const Outcome listed = run({"--forms", "--list-forms", "--field", "indonesia", "ampun"});
+    EXPECT_TRUE(listed.out.starts_with("bentuk\tindonesia\tPengampun\t96\t96\n"
+                                       "bentuk\tindonesia\tampunan\t68\t74\n"))
+        << listed.out;
 }
 
 TEST_F(SearchCli, HelpAndBundledData) {

@@ -222,6 +222,7 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                     {
                         {MATCH_WHOLE_WORDS.toString(), QVariant::fromValue(MatchMode::whole_word)},
                         {MATCH_CONTAINS.toString(), QVariant::fromValue(MatchMode::contains)},
+                        {MATCH_WORD_FORMS.toString(), QVariant::fromValue(MatchMode::word_forms)},
                     },
                     row2),
         u"mode_combo"_s, u"TCombobox"_s);
@@ -251,6 +252,16 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
     // announces the line that reports the outcome.
     bindings.bind_description(stats_var, query_entry);
     bindings.bind_description(stats_var, search_button);
+
+    // Every form of a word is found with the marks ignored: the box has no
+    // say then, and its tooltip tells why.
+    auto follow_mode = [this, mark_check] {
+        const bool forms = mode_combo->currentData().value<MatchMode>() == MatchMode::word_forms;
+        mark_check->setEnabled(!forms);
+        mark_check->setToolTip(forms ? MARKS_IN_WORD_FORMS.toString() : QString());
+    };
+    connect(mode_combo, &QComboBox::currentIndexChanged, &wiring, follow_mode);
+    follow_mode();
 
     connect(search_button, &QPushButton::clicked, &wiring, [this] { search(); });
     connect(reset_button, &QPushButton::clicked, &wiring, [this] { reset_search(); });

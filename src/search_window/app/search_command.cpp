@@ -52,9 +52,14 @@ void TavriloApp::_rerun_search() {
 }
 
 void TavriloApp::_run_search(const QString& raw_query) {
-    SearchQuery query(to_utf8(raw_query), field_combo->currentData().value<SearchSides>(),
-                      mode_combo->currentData().value<MatchMode>(), ignore_marks_var.value(),
-                      VerseFilter{.sura = _sura_filter_index()});
+    const MatchMode mode = mode_combo->currentData().value<MatchMode>();
+    SearchQuery query(to_utf8(raw_query), field_combo->currentData().value<SearchSides>(), mode,
+                      ignore_marks_var.value(), VerseFilter{.sura = _sura_filter_index()});
+    if (mode == MatchMode::word_forms) {
+        // The query's words are brought to the families of these records.
+        query = SearchQuery(query.raw_text(), query.sides(), mode, true, query.filter(),
+                            _word_families());
+    }
     HitList hits = find_hits(records, query);
     hits_verses = records;
     const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));

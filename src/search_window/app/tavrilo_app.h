@@ -12,6 +12,8 @@
 #include "suggest/suggestions.h"
 #include "text_matching/text_spans.h"
 #include "verse_data/aya_record.h"
+#include "word_forms/found_forms.h"
+#include "word_forms/word_families.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -135,6 +137,11 @@ private:
     // The index of the loaded records: started by the load on a worker
     // thread, waited for here only if it is not yet done.
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
+    // The word families of the loaded records, built after the index on its
+    // worker; a wait of more than a moment says so in the statistics line.
+    [[nodiscard]] std::shared_ptr<const WordFamilies> _word_families();
+    // The line after a search by word forms: the forms found, or nothing.
+    [[nodiscard]] bool _fill_found_forms(const SearchQuery& query);
 
     SharedRecords records;
     // The raw query of the hits shown, when they were found by a search: a
@@ -162,7 +169,11 @@ private:
     std::optional<SettingsStore> settings_store;
     QueryHistory query_history;
     TextScale text_scale;
-    // What the suggestion line offers, in its order.
+    // What the suggestion line offers, in its order: the forms a search by
+    // word forms found, or else the search by every form first (when it
+    // finds more verses) and then the suggestions.
+    std::vector<FoundForm> current_forms;
+    bool forms_offered = false;
     std::vector<Suggestion> current_suggestions;
 
     QProperty<QString> query_var;

@@ -36,4 +36,20 @@ SuggestionLink suggestion_link(const SuggestionIndex& index, const Suggestion& s
     return {shown % u" (" % verses % u')', u"Cari " % text % u", " % verses};
 }
 
+SuggestionLink found_form_link(const FoundForm& form, std::size_t verses) {
+    const QString text = to_qstring(form.spelling);
+    const QString shown = has_right_to_left(text) ? QChar(0x2068) % text % QChar(0x2069) : text;
+    return {shown % u" (" % QString::number(verses) % u')',
+            u"Cari " % text % u", " % QString::number(verses) % u" ayat"};
+}
+
+QString more_forms_text(int more) {
+    return more > 0 ? u"+" % QString::number(more) % u" bentuk lain" : QString();
+}
+
+SuggestionLink word_forms_offer_link(std::size_t verses) {
+    const QString count = QString::number(verses) % u" ayat";
+    return {u"Semua bentuk kata: " % count, u"Cari semua bentuk kata, " % count};
+}
+
 } // namespace tavrilo

@@ -2,6 +2,7 @@
 
 #include "search_window/widgets/suggestion_line.h"
 #include "suggest/suggestions.h"
+#include "word_forms/found_forms.h"
 
 #include <QString>
 
@@ -15,5 +16,13 @@ namespace tavrilo {
 // to left without pulling the count into its run; a verse by its name.
 [[nodiscard]] SuggestionLink suggestion_link(const SuggestionIndex& index,
                                              const Suggestion& suggestion);
+
+// A form a search by word forms found, as its link shows it: "ampunan (74)",
+// with what the search for it alone finds; an Arabic one set apart as above.
+[[nodiscard]] SuggestionLink found_form_link(const FoundForm& form, std::size_t verses);
+// "+3 bentuk lain", or nothing for `more` below 1.
+[[nodiscard]] QString more_forms_text(int more);
+// The offer of the search by every form: "Semua bentuk kata: 204 ayat".
+[[nodiscard]] SuggestionLink word_forms_offer_link(std::size_t verses);
 
 } // namespace tavrilo

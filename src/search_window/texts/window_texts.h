@@ -12,6 +12,12 @@ inline constexpr QStringView FIELD_ARABIC = u"Arab";
 inline constexpr QStringView FIELD_INDONESIAN = u"Indonesia";
 inline constexpr QStringView MATCH_WHOLE_WORDS = u"Kata/Frasa utuh";
 inline constexpr QStringView MATCH_CONTAINS = u"Mengandung teks";
+inline constexpr QStringView MATCH_WORD_FORMS = u"Semua bentuk kata";
+// Why the marks box is off while every form of a word is searched.
+inline constexpr QStringView MARKS_IN_WORD_FORMS =
+    u"Mode Semua bentuk kata selalu mengabaikan harakat dan tanda Utsmani.";
+inline constexpr QStringView PREPARING_WORD_FORMS = u"Menyiapkan bentuk kata…";
+inline constexpr QStringView FORMS_FOUND = u"Bentuk yang ditemukan: ";
 inline constexpr QStringView SURA_ALL = u"Semua Surah";
 
 // Credits the bundled data, in the footer and in the about box.

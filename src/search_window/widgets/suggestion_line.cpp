@@ -1,7 +1,9 @@
 #include "search_window/widgets/suggestion_line.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
@@ -66,13 +68,37 @@ SuggestionLine::SuggestionLine(QWidget* parent)
         connect(link, &QPushButton::clicked, this, [this, i] { emit activated(i); });
         links[static_cast<std::size_t>(i)] = link;
     }
+    more = styled(new QPushButton(this), u"suggestion_more"_s, u"Link.TButton"_s);
+    more->setFlat(true);
+    more->setCursor(Qt::PointingHandCursor);
+    more->setAutoDefault(true);
+    more_menu = new QMenu(more);
+    more_menu->setObjectName(u"suggestion_more_menu"_s);
+    more->setMenu(more_menu);
+    layout->addWidget(more, 0, Qt::AlignVCenter);
     layout->addStretch(1);
     clear();
 }
 
-void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links) {
+void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links, const QString& intro_text,
+                                const QString& more_text) {
     shown = static_cast<int>(std::min<qsizetype>(shown_links.size(), MAX_LINKS));
-    intro->setText(shown > 0 ? u"Mungkin maksud Anda: "_s : QString());
+    intro->setText(shown == 0             ? QString()
+                   : intro_text.isEmpty() ? u"Mungkin maksud Anda: "_s
+                                          : intro_text);
+    // The menu holds every link, the shown ones too, so that one list reaches all.
+    more_menu->clear();
+    const bool has_more = shown_links.size() > MAX_LINKS && !more_text.isEmpty();
+    if (has_more) {
+        for (int i = 0; i < shown_links.size(); ++i) {
+            QAction* action = more_menu->addAction(shown_links[i].text);
+            action->setObjectName(u"suggestion_more_"_s + QString::number(i));
+            connect(action, &QAction::triggered, this, [this, i] { emit activated(i); });
+        }
+    }
+    more->setText(has_more ? u"  "_s % more_text : QString());
+    more->setAccessibleName(has_more ? more_text : QString());
+    more->setVisible(has_more);
     for (int i = 0; i < MAX_LINKS; ++i) {
         QPushButton* link = links[static_cast<std::size_t>(i)];
         const bool visible = i < shown;

@@ -6,6 +6,7 @@
 #include <array>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace tavrilo {
@@ -17,9 +18,11 @@ struct SuggestionLink {
     QString accessible_name;
 };
 
-// The line under the statistics line: "Mungkin maksud Anda: " and up to five
-// links separated by " · ". Each link is a flat button, so that Tab reaches
-// it and Return or Space activates it. The line keeps its height when empty.
+// The line under the statistics line: an intro ("Mungkin maksud Anda: ",
+// "Bentuk yang ditemukan: ") and up to five links separated by " · ". Each
+// link is a flat button, so that Tab reaches it and Return or Space
+// activates it. Where there are more, a last button ("+3 bentuk lain") opens
+// a menu of all of them. The line keeps its height when empty.
 class SuggestionLine final : public QFrame {
     Q_OBJECT
 
@@ -28,8 +31,11 @@ public:
 
     explicit SuggestionLine(QWidget* parent);
 
-    // Shows the links, or nothing when the list is empty; at most MAX_LINKS.
-    void show_links(const QList<SuggestionLink>& links);
+    // Shows the links, or nothing when the list is empty; at most MAX_LINKS,
+    // the rest behind `more_text` (a menu of every link) when that is given.
+    // An empty `intro_text` is "Mungkin maksud Anda: ".
+    void show_links(const QList<SuggestionLink>& links, const QString& intro_text = {},
+                    const QString& more_text = {});
     void clear();
     // Fixes the line's height at that of a line with links, in the fonts
     // the style sheet gives: the panel does not change height when it fills.
@@ -44,6 +50,8 @@ private:
     QLabel* intro;
     std::array<QPushButton*, MAX_LINKS> links{};
     std::array<QLabel*, MAX_LINKS - 1> separators{};
+    QPushButton* more = nullptr;
+    QMenu* more_menu = nullptr;
     int shown = 0;
 };
 

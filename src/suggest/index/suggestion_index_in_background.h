@@ -1,21 +1,24 @@
 #pragma once
 
 #include "suggest/index/suggestion_index.h"
+#include "word_forms/word_families.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 
 namespace tavrilo {
 
-// A SuggestionIndex built on a worker thread. Started as soon as a file is
-// loaded, it is ready long before a reader has typed the first query, so
-// that neither the load nor the first search waits for it.
+// A SuggestionIndex built on a worker thread, and the word families of the
+// same records after it, from the words the index has read. Started as soon
+// as a file is loaded, both are ready long before a reader has typed the
+// first query, so that neither the load nor the first search waits.
 class SuggestionIndexInBackground final {
 public:
     // Holds no index: is_for() is false for any records.
     SuggestionIndexInBackground() = default;
-    // Starts building the index of `records`; where no thread can be had,
-    // get() builds it.
+    // Starts building the index of `records`, then the families; where no
+    // thread can be had, get() or families() builds them.
     explicit SuggestionIndexInBackground(SharedRecords records);
 
     // Whether this is, or will be, the index of exactly these records.
@@ -24,12 +27,19 @@ public:
     // build threw (std::bad_alloc) is thrown here. Only when is_for() some
     // records.
     [[nodiscard]] const SuggestionIndex& get() const;
+    // The word families, likewise; they are ready a little after the index.
+    [[nodiscard]] std::shared_ptr<const WordFamilies> families() const;
+    // Whether families() would wait longer than `time` for them; waits that
+    // long at most.
+    [[nodiscard]] bool families_ready_within(std::chrono::milliseconds time) const;
 
 private:
+    struct Built;
     SharedRecords records_;
+    std::shared_ptr<Built> built_;
     // A replaced or destroyed holder waits for its worker to finish, which
     // takes no longer than one build.
-    std::shared_future<std::shared_ptr<const SuggestionIndex>> index_;
+    std::shared_future<void> worker_;
 };
 
 } // namespace tavrilo

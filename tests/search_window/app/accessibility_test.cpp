@@ -58,7 +58,10 @@ constexpr const char* TAB_CHAIN_WITH_VERSE[] = {
 
 TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {
     load("search.xml");
-    search_for(u"rahmat"_s);
+    // A word that every form finds no more of, so no link on the suggestion
+    // line comes between the controls (rahmat would offer kerahmatan), and
+    // whose verse has one before it, so reading back is offered too.
+    search_for(u"penuh"_s);
     auto* ring = child<FocusRing>("focus_ring");
     query_entry()->setFocus();
     constexpr int OUTSIDE = FocusRing::GAP + FocusRing::WIDTH;

@@ -250,11 +250,13 @@ TEST_F(Search, ChoosersCarryWhatTheirEntriesMean) {
         EXPECT_EQ(sides.arabic, fields[i].arabic) << i;
         EXPECT_EQ(sides.indonesian, fields[i].indonesian) << i;
     }
-    ASSERT_EQ(mode->count(), 2);
+    ASSERT_EQ(mode->count(), 3);
     EXPECT_EQ(mode->itemText(0), u"Kata/Frasa utuh"_s);
     EXPECT_EQ(mode->itemData(0).value<MatchMode>(), MatchMode::whole_word);
     EXPECT_EQ(mode->itemText(1), u"Mengandung teks"_s);
     EXPECT_EQ(mode->itemData(1).value<MatchMode>(), MatchMode::contains);
+    EXPECT_EQ(mode->itemText(2), u"Semua bentuk kata"_s);
+    EXPECT_EQ(mode->itemData(2).value<MatchMode>(), MatchMode::word_forms);
 }
 
 TEST_F(Search, LinesReportTheNumbersAndTheSettings) {

@@ -55,7 +55,7 @@ TEST(Startup, WindowOpensWithDefaultsAndArmsTheLoad) {
               (QStringList{u"Semua"_s, u"Arab"_s, u"Indonesia"_s}));
     EXPECT_EQ(app.findChild<QComboBox*>(u"mode_combo"_s)->currentText(), u"Kata/Frasa utuh"_s);
     EXPECT_EQ(entries_of(app.findChild<QComboBox*>(u"mode_combo"_s)),
-              (QStringList{u"Kata/Frasa utuh"_s, u"Mengandung teks"_s}));
+              (QStringList{u"Kata/Frasa utuh"_s, u"Mengandung teks"_s, u"Semua bentuk kata"_s}));
     EXPECT_TRUE(named_child<QCheckBox>(app, "mark_check")->isChecked());
     EXPECT_EQ(entries_of(chooser_of(app, "sura_combo")), QStringList{u"Semua Surah"_s});
     EXPECT_EQ(app.findChild<QLabel*>(u"status_label"_s)->text(), STARTING_STATUS);

@@ -49,8 +49,11 @@ TEST_F(SuggestionLineTest, FilledAfterEverySearchInOneHeight) {
     const int table_top = table()->mapTo(&app(), QPoint()).y();
     search_for(u"الصلاة"_s);
     QCoreApplication::processEvents();
-    EXPECT_EQ(line_text(), u"Mungkin maksud Anda: "_s % FSI % u"ٱلصَّلَوٰةَ" % PDI % u" (3 ayat)");
+    // The spelling, then the search by every form, which finds its verses too.
+    EXPECT_EQ(line_text(), u"Mungkin maksud Anda: "_s % FSI % u"ٱلصَّلَوٰةَ" % PDI %
+                               u" (3 ayat) · Semua bentuk kata: 3 ayat");
     EXPECT_EQ(link(0)->accessibleName(), u"Cari ٱلصَّلَوٰةَ, 3 ayat"_s);
+    EXPECT_EQ(link(1)->accessibleName(), u"Cari semua bentuk kata, 3 ayat"_s);
     // The panel keeps its height, so the table does not move.
     EXPECT_EQ(child<QWidget>("stats_panel")->height(), panel_height);
     EXPECT_EQ(table()->mapTo(&app(), QPoint()).y(), table_top);
