@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/whitespace.h"
+#include "verse_data/standard_numbering_table.h"
 
 #include <algorithm>
 #include <array>
@@ -23,12 +24,19 @@ constexpr std::array<FieldName, 3> FIELD_NAMES{{
     {"indonesia", {false, true}},
 }};
 
+void set_spread(Options& options, Spread spread) {
+    if (options.spread != Spread::none && options.spread != spread) {
+        throw UsageError("--per-sura tidak dapat digabung dengan --per-juz");
+    }
+    options.spread = spread;
+}
+
 struct Flag {
     std::string_view name;
     void (*apply)(Options&);
 };
 
-constexpr std::array<Flag, 8> FLAGS{{
+constexpr std::array<Flag, 10> FLAGS{{
     {"--contains",
      [](Options& options) {
          options.whole_word = false;
@@ -61,6 +69,14 @@ constexpr std::array<Flag, 8> FLAGS{{
      [](Options& options) {
          options.action = Action::help;
      }},
+    {"--per-sura",
+     [](Options& options) {
+         set_spread(options, Spread::per_sura);
+     }},
+    {"--per-juz",
+     [](Options& options) {
+         set_spread(options, Spread::per_juz);
+     }},
 }};
 
 std::string concat(std::initializer_list<std::string_view> parts) {
@@ -86,6 +102,14 @@ std::int64_t sura_number(std::string_view value) {
         return *number;
     }
     throw UsageError(concat({"nomor surah tidak sah: ", value}));
+}
+
+int juz_number(std::string_view value) {
+    if (auto number = parse_whole_number(value);
+        number && *number >= 1 && *number <= static_cast<std::int64_t>(STANDARD_JUZ_COUNT)) {
+        return static_cast<int>(*number);
+    }
+    throw UsageError(concat({"nomor juz tidak sah: ", value, " (1 sampai 30)"}));
 }
 
 // Walks the arguments, giving an option's value either from "--name=value"
@@ -120,14 +144,27 @@ void check_combination(const Options& options, std::optional<std::string_view> s
     if (options.action == Action::help) {
         return;
     }
-    if (options.output && !options.csv) {
-        throw UsageError("--output hanya dapat dipakai bersama --csv");
+    if (options.spread != Spread::none) {
+        // The per-sura and per-juz records are CSV of their own, of a search.
+        const std::string_view name =
+            options.spread == Spread::per_sura ? "--per-sura" : "--per-juz";
+        if (options.json || options.all_verses || options.action != Action::search) {
+            const std::string_view other = options.json                        ? "--json"
+                                           : options.all_verses                ? "--all"
+                                           : options.action == Action::suggest ? "--suggest"
+                                                                               : "--normal-forms";
+            throw UsageError(concat({name, " tidak dapat digabung dengan ", other}));
+        }
+    }
+    if (options.output && !options.csv && options.spread == Spread::none) {
+        throw UsageError("--output hanya dapat dipakai bersama --csv, --per-sura atau --per-juz");
     }
     if (options.action == Action::suggest) {
         // Suggestions always count whole words with marks ignored.
         if (options.csv || options.json || options.all_verses || options.output ||
             !options.whole_word || !options.ignore_marks) {
-            throw UsageError("--suggest hanya dapat digabung dengan --data, --field dan --sura");
+            throw UsageError(
+                "--suggest hanya dapat digabung dengan --data, --field, --sura dan --juz");
         }
     }
     if (options.action == Action::normal_forms && options.csv) {
@@ -199,6 +236,8 @@ Options parse_options(const std::vector<std::string_view>& args) {
             options.sides = field_sides(reader.value_for(name, inline_value));
         } else if (name == "--sura") {
             options.sura_filter = sura_number(reader.value_for(name, inline_value));
+        } else if (name == "--juz") {
+            options.juz_filter = juz_number(reader.value_for(name, inline_value));
         } else if (name == "--output") {
             options.output = std::filesystem::path(reader.value_for(name, inline_value));
         } else if (auto flag = std::find_if(FLAGS.begin(), FLAGS.end(),
@@ -219,10 +258,12 @@ Options parse_options(const std::vector<std::string_view>& args) {
 
 std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
-           "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
-           "          tavrilo-search --all --json [--sura N] [--data BERKAS]\n"
+           "          tavrilo-search --per-sura|--per-juz [OPSI]... KATA_ATAU_FRASA\n"
+           "          tavrilo-search --all --csv [--sura N] [--juz N] [--data BERKAS]\n"
+           "                         [--output BERKAS]\n"
+           "          tavrilo-search --all --json [--sura N] [--juz N] [--data BERKAS]\n"
            "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--sura N]\n"
-           "                         KATA_ATAU_FRASA\n"
+           "                         [--juz N] KATA_ATAU_FRASA\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -234,20 +275,31 @@ std::string_view help_text() {
            "  --contains        cocokkan teks yang terkandung, bukan kata/frasa utuh\n"
            "  --keep-marks      jangan abaikan harakat/tanda Utsmani\n"
            "  --sura N          hanya surah bernomor N\n"
+           "  --juz N           hanya juz N (1 sampai 30), bersama --sura hanya ayat\n"
+           "                    yang termasuk keduanya; hanya untuk berkas dengan\n"
+           "                    penomoran standar (surah 1 sampai 114 lengkap)\n"
            "  --normal-forms    hanya cetak bentuk normal Arab dan Indonesia dari\n"
            "                    kata kunci, satu per baris, tanpa membaca data\n"
            "  --suggest         cetak saran untuk kata kunci, yang terbaik dahulu, satu\n"
            "                    per baris: ejaan<TAB>TEKS<TAB>AYAT<TAB>KEMUNCULAN\n"
            "                    atau ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
            "  --csv             cetak hasil sebagai CSV\n"
-           "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
+           "  --per-sura        cetak CSV satu baris per surah yang memuat hasil:\n"
+           "                    surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia\n"
+           "                    (kind Makkiyah atau Madaniyah, kosong untuk berkas\n"
+           "                    tanpa penomoran standar)\n"
+           "  --per-juz         cetak CSV satu baris per juz yang memuat hasil:\n"
+           "                    juz,ayat,hit_arab,hit_indonesia (hanya untuk berkas\n"
+           "                    dengan penomoran standar)\n"
+           "  --output BERKAS   bersama --csv, --per-sura atau --per-juz: simpan CSV\n"
+           "                    ke BERKAS\n"
            "  --json            cetak satu objek JSON per hasil, satu per baris, dengan\n"
            "                    letak setiap kecocokan pada teks Arab dan terjemahan\n"
            "                    ([awal, akhir] dalam titik kode, akhir tidak termasuk)\n"
            "  --all             bersama --csv atau --json: semua ayat (atau semua\n"
-           "                    ayat surah --sura N) dengan hitungan 0, tanpa kata\n"
-           "                    kunci; tidak dapat digabung dengan --field,\n"
-           "                    --contains atau --keep-marks\n"
+           "                    ayat surah --sura N, juz --juz N) dengan hitungan 0,\n"
+           "                    tanpa kata kunci; tidak dapat digabung dengan\n"
+           "                    --field, --contains atau --keep-marks\n"
            "  --help            tampilkan bantuan ini\n"
            "\n"
            "Status keluar: 0 bila ada hasil (atau saran), 1 bila tidak ada, 2 bila\n"
