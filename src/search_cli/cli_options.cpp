@@ -283,6 +283,7 @@ std::string_view help_text() {
            "  --suggest         cetak saran untuk kata kunci, yang terbaik dahulu, satu\n"
            "                    per baris: ejaan<TAB>TEKS<TAB>AYAT<TAB>KEMUNCULAN\n"
            "                    atau ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
+           "                    atau juz<TAB>N<TAB>AYAT_PERTAMA-AYAT_TERAKHIR\n"
            "  --csv             cetak hasil sebagai CSV\n"
            "  --per-sura        cetak CSV satu baris per surah yang memuat hasil:\n"
            "                    surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia\n"

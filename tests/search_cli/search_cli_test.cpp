@@ -467,6 +467,9 @@ TEST_F(SearchCli, SuggestOnTheBundledData) {
     const Outcome reference = run({"--suggest", "QS. Al-Baqarah: 255"});
     EXPECT_EQ(reference.status, 0) << reference.err;
     EXPECT_EQ(reference.out, "ayat\t2:255\tAl-Baqarah\n");
+    const Outcome juz = run({"--suggest", "juz amma"});
+    EXPECT_EQ(juz.status, 0) << juz.err;
+    EXPECT_EQ(juz.out, "juz\t30\t78:1-114:6\n");
 }
 
 // The records of a per-sura or per-juz CSV, checked for the conventions on

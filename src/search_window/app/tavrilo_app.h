@@ -94,6 +94,8 @@ private:
     void _fill_suggestions(const SearchQuery& query);
     void _clear_suggestions();
     void _show_verse(std::size_t record);
+    // Every verse of a juz, as a reference shows its verse.
+    void _show_juz(int juz);
     // The index of the loaded records: started by the load on a worker
     // thread, waited for here only if it is not yet done.
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
