@@ -21,9 +21,10 @@ xdotool type --delay 30 rahmat
 xdotool key Return
 statistics=$(wait_for_label '^Hasil "rahmat": [0-9,]+ ayat cocok' 20)
 import -window root "$screenshot" || fail "no screenshot taken"
-# From the query entry: CARI, RESET, the three choosers and the check box,
-# the results table, then "Salin Ayat + Terjemahan".
-for _ in 1 2 3 4 5 6 7 8; do
+# From the query entry: CARI, RESET, the field, mode and sura choosers, the
+# check box, the juz chooser, the tabs above the results, the results table,
+# then "Salin Ayat + Terjemahan".
+for _ in 1 2 3 4 5 6 7 8 9 10; do
     xdotool key Tab
 done
 xdotool key space

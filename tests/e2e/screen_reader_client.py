@@ -31,7 +31,7 @@ VARIANT_MEANT = "salat"
 EXPECTED_NAMES = {
     "text": ["Kata / frasa:", "Teks Arab ayat", "Terjemahan Indonesia ayat"],
     "push button": ["CARI", "RESET", "Salin Ayat + Terjemahan"],
-    "combo box": ["Cari pada:", "Mode:", "Surah:"],
+    "combo box": ["Cari pada:", "Juz:", "Mode:", "Surah:"],
     "check box": ["Abaikan harakat/tanda Utsmani"],
     "tree": ["Hasil pencarian"],
 }

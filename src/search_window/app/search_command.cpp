@@ -5,10 +5,13 @@
 #include "search_window/texts/window_texts.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
+#include "search_window/widgets/suggestion_line.h"
+#include "verse_data/standard_numbering.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QVariant>
+#include <algorithm>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +27,16 @@ std::optional<std::int64_t> TavriloApp::_sura_filter_index() const {
     return sura.value<std::int64_t>();
 }
 
+std::optional<int> TavriloApp::_juz_filter() const {
+    // "Semua Juz" carries no number, and a file without the standard
+    // numbering has no juz to filter by.
+    const QVariant juz = juz_combo->currentData();
+    if (!juz.isValid() || !standard_numbering) {
+        return std::nullopt;
+    }
+    return juz.toInt();
+}
+
 void TavriloApp::search() {
     if (records->empty()) {
         dialogs->warning(this, app_name(), u"Data XML belum dimuat."_s);
@@ -31,7 +44,7 @@ void TavriloApp::search() {
     }
     SearchQuery query(to_utf8(query_var.value()), field_combo->currentData().value<SearchSides>(),
                       mode_combo->currentData().value<MatchMode>(), ignore_marks_var.value(),
-                      VerseFilter{.sura = _sura_filter_index()});
+                      VerseFilter{.sura = _sura_filter_index(), .juz = _juz_filter()});
     if (query.raw_text().empty()) {
         dialogs->information(this, app_name(), u"Masukkan kata atau frasa yang akan dicari."_s);
         query_entry->setFocus();
@@ -40,11 +53,24 @@ void TavriloApp::search() {
 
     HitList hits = find_hits(records, query);
     const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
+    const VerseFilter filter = query.filter();
     tree->show_hits(std::move(hits), std::move(query));
     stats_var = statistics;
-    status_var = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
-                 match_var.value() % u" | Surah: " % sura_var.value();
+    QString status = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
+                     match_var.value() % u" | Surah: " % sura_var.value();
+    if (filter.juz) {
+        status += u" | Juz: " % QString::number(*filter.juz);
+    }
+    status_var = status;
     _fill_suggestions(tree->results().query());
+    if (filter.sura && filter.juz && !juz_meets_sura(*filter.juz, *filter.sura)) {
+        // Nothing could be found: the line under the statistics says why.
+        const auto sura = std::find_if(records->begin(), records->end(), [&](const AyaRecord& r) {
+            return r.sura_index == *filter.sura;
+        });
+        suggestion_line->show_note(to_qstring(juz_without_sura_text(
+            *filter.juz, sura != records->end() ? sura->sura_name : std::string())));
+    }
 }
 
 } // namespace tavrilo

@@ -5,6 +5,7 @@
 #include "search_window/app/background_load.h"
 #include "search_window/app/state_binding.h"
 #include "search_window/dialogs/user_dialogs.h"
+#include "search_window/widgets/spread/spread_bars.h"
 #include "suggest/index/suggestion_index_in_background.h"
 #include "suggest/suggestions.h"
 #include "text_matching/text_spans.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -24,10 +26,12 @@ class QComboBox;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class QTabBar;
 
 namespace tavrilo {
 
 class ResultsTable;
+class SpreadPanel;
 class SuggestionLine;
 class TextArea;
 
@@ -64,6 +68,11 @@ public slots:
     // Activating an entry of the suggestion line: a spelling searches for
     // it, a verse is shown alone.
     void activate_suggestion(int position);
+    // A bar of the spread chart (or its row) chosen: the current hits'
+    // query again, limited to that sura or juz alone, back in the table.
+    void choose_spread_bar(tavrilo::SpreadAxis axis, std::int64_t key);
+    // "Simpan Grafik...": the chart as PNG or SVG.
+    void save_chart();
 
 private:
     void _configure_style();
@@ -73,14 +82,22 @@ private:
     void _build_ui();
     [[nodiscard]] QWidget* _build_search_box(QWidget* parent);
     [[nodiscard]] QWidget* _build_statistics_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_result_tabs(QWidget* parent);
     [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
     [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_spread_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
     void _autoload_xml();
     // The rest of a load, on the event loop, once the file has been read.
     void _finish_load(const QString& path, LoadOutcome outcome);
     [[nodiscard]] std::optional<std::int64_t> _sura_filter_index() const;
+    [[nodiscard]] std::optional<int> _juz_filter() const;
+    // The juz chooser offers the juz only for a file with the standard
+    // numbering, and says why not for another.
+    void _offer_juz(bool offered);
+    // The chart follows the table's hits; drawn when its tab is shown.
+    void _refresh_spread();
     // The hits the table shows, in the order of `records`.
     [[nodiscard]] const HitList& _current_hits() const;
     // The detail follows the table: the selected row in full, or a word that
@@ -101,6 +118,12 @@ private:
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
 
     SharedRecords records;
+    // Whether `records` has the standard numbering, and its sura names in
+    // sura order when it has.
+    bool standard_numbering = false;
+    std::vector<std::string> standard_sura_names;
+    // The hits changed since the chart was last drawn.
+    bool spread_stale = true;
     // What the suggestion line offers, in its order.
     std::vector<Suggestion> current_suggestions;
 
@@ -109,6 +132,7 @@ private:
     QProperty<QString> match_var;
     QProperty<bool> ignore_marks_var;
     QProperty<QString> sura_var;
+    QProperty<QString> juz_var;
     QProperty<QString> status_var;
     QProperty<QString> stats_var;
 
@@ -116,6 +140,10 @@ private:
     QComboBox* field_combo = nullptr;
     QComboBox* mode_combo = nullptr;
     QComboBox* sura_combo = nullptr;
+    QComboBox* juz_combo = nullptr;
+    // "Daftar ayat" and "Sebaran" above the table and the chart.
+    QTabBar* results_tabs = nullptr;
+    SpreadPanel* spread_panel = nullptr;
     ResultsTable* tree = nullptr;
     QLabel* detail_title = nullptr;
     TextArea* arabic_text = nullptr;

@@ -13,6 +13,11 @@ inline constexpr QStringView FIELD_INDONESIAN = u"Indonesia";
 inline constexpr QStringView MATCH_WHOLE_WORDS = u"Kata/Frasa utuh";
 inline constexpr QStringView MATCH_CONTAINS = u"Mengandung teks";
 inline constexpr QStringView SURA_ALL = u"Semua Surah";
+inline constexpr QStringView JUZ_ALL = u"Semua Juz";
+// Why the juz chooser and the chart's juz view are off for a file.
+inline constexpr QStringView NO_JUZ_REASON =
+    u"Juz hanya tersedia untuk berkas dengan penomoran standar: surah 1 sampai 114, "
+    u"masing-masing sekali dan berurutan dengan jumlah ayat yang lazim.";
 
 // Credits the bundled data, in the footer and in the about box.
 inline constexpr QStringView DATA_NOTICE =

@@ -88,4 +88,9 @@ void SuggestionLine::clear() {
     show_links({});
 }
 
+void SuggestionLine::show_note(const QString& note) {
+    show_links({});
+    intro->setText(note);
+}
+
 } // namespace tavrilo

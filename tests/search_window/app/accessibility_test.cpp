@@ -30,8 +30,9 @@ QString accessible_text(QWidget* widget, QAccessible::Text kind) {
 
 // Tab from the query entry visits these, in this order, and comes back.
 constexpr const char* TAB_CHAIN[] = {
-    "search_button", "reset_button", "field_combo", "mode_combo",       "mark_check",  "sura_combo",
-    "tree",          "copy_button",  "arabic_text", "translation_text", "query_entry",
+    "search_button", "reset_button", "field_combo",      "mode_combo",
+    "mark_check",    "sura_combo",   "results_tab_bar",  "tree",
+    "copy_button",   "arabic_text",  "translation_text", "query_entry",
 };
 
 TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
