@@ -26,8 +26,8 @@ namespace tavrilo {
 
 namespace {
 
-// Labels under at most this many bars; more bars get a label every tenth.
-constexpr std::size_t ALL_LABELS_UP_TO = 30;
+// Labels under at most this many bars; more bars get fewer.
+constexpr std::size_t ALL_LABELS_UP_TO = 20;
 
 QBarSet* bar_set(const QString& name, const QColor& colour) {
     auto* set = new QBarSet(name);
@@ -69,9 +69,10 @@ QChart* new_chart() {
     auto* chart = new QChart;
     chart->setBackgroundBrush(SPREAD_BACKGROUND);
     chart->setBackgroundRoundness(0);
-    chart->setMargins({8, 8, 8, 0});
+    chart->setMargins({4, 4, 4, 0});
     chart->legend()->setLabelColor(SPREAD_LABELS);
-    chart->legend()->setAlignment(Qt::AlignTop);
+    // Beside the plot: the pane is wide and low.
+    chart->legend()->setAlignment(Qt::AlignRight);
     // Redrawn at once on every search: no animation to wait for.
     chart->setAnimationOptions(QChart::NoAnimation);
     return chart;
@@ -88,7 +89,7 @@ SpreadChart::SpreadChart(QWidget* parent)
     chart_view->setFrameShape(QFrame::NoFrame);
     chart_view->setBackgroundBrush(SPREAD_BACKGROUND);
     chart_view->setAccessibleName(u"Grafik sebaran hasil"_s);
-    chart_view->setMinimumHeight(180);
+    chart_view->setMinimumHeight(120);
 
     kind_band = new KindBand(chart, chart_view, this);
     kind_band->setObjectName(u"spread_kind_band"_s);
@@ -196,11 +197,12 @@ void SpreadChart::_fill_axes(SpreadMeasure measure) {
     x_axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const std::size_t count = bars_.size();
     x_axis->setRange(-0.5, static_cast<qreal>(std::max<std::size_t>(count, 1)) - 0.5);
+    // Every label where they fit; else every fifth or tenth, the first and
+    // the last, unless one of those lies too close to the last to fit.
+    const std::size_t step = count <= ALL_LABELS_UP_TO ? 1 : count <= 60 ? 5 : 10;
     for (std::size_t i = 0; i < count; ++i) {
-        // Every tenth, and the first and the last, unless a tenth lies too
-        // close to the last for both labels to fit.
-        const bool labelled = count <= ALL_LABELS_UP_TO || i == 0 || i + 1 == count ||
-                              ((i + 1) % 10 == 0 && count - (i + 1) >= 5);
+        const bool labelled = step == 1 || i == 0 || i + 1 == count ||
+                              ((i + 1) % step == 0 && count - (i + 1) >= (step + 1) / 2);
         if (labelled) {
             x_axis->append(bars_[i].label, static_cast<qreal>(i));
         }

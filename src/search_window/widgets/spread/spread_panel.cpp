@@ -46,6 +46,8 @@ protected:
 QLabel* buddy_label(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    // Light on the window's dark panels, as the window's own labels are.
+    label->setStyleSheet(u"color: #ffffff;"_s);
     return label;
 }
 
@@ -96,13 +98,16 @@ SpreadPanel::SpreadPanel(QWidget* parent)
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
+    // Side by side: the results pane is wide and low, and the chart needs
+    // its height.
+    auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(u"spread_split"_s);
     split->setChildrenCollapsible(false);
     split->addWidget(chart);
     split->addWidget(table);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    table->setMinimumWidth(320);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
