@@ -107,6 +107,18 @@ SearchQuery search_query(const cli::Options& options) {
             verse_filter(options)};
 }
 
+// The line under the statistics when the sura and the juz share no verse,
+// as the window shows it: "Juz 30 tidak memuat Surah Al-Baqarah.\n".
+std::string filter_note(const RecordList& records, const VerseFilter& filter) {
+    if (!filter.sura || !filter.juz || juz_meets_sura(*filter.juz, *filter.sura)) {
+        return {};
+    }
+    const auto sura = std::find_if(records.begin(), records.end(), [&](const AyaRecord& r) {
+        return r.sura_index == *filter.sura;
+    });
+    return juz_without_sura_text(*filter.juz, sura != records.end() ? sura->sura_name : "") + '\n';
+}
+
 // CSV bytes to --output, or else to standard output.
 void print_csv_bytes(const cli::Options& options, const std::string& bytes) {
     if (!options.output) {
@@ -182,7 +194,8 @@ int run(const cli::Options& options) {
         write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &query));
     } else {
         write_stdout(cli::format_hit_table(hits) + '\n' +
-                     search_statistics(query.raw_text(), hits) + '\n');
+                     search_statistics(query.raw_text(), hits) + '\n' +
+                     filter_note(*records, query.filter()));
     }
     return hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }

@@ -500,7 +500,8 @@ std::vector<std::vector<std::string>> spread_records(const std::string& out,
 std::vector<std::size_t> statistics_numbers(const std::string& out) {
     std::vector<std::size_t> numbers;
     const std::size_t line = out.rfind("\nHasil \"");
-    std::istringstream in(out.substr(out.find("\": ", line) + 3));
+    const std::size_t start = out.find("\": ", line) + 3;
+    std::istringstream in(out.substr(start, out.find('\n', start) - start));
     for (std::string word; in >> word;) {
         std::erase(word, ',');
         if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
@@ -555,6 +556,18 @@ TEST_F(SearchCli, PerSuraAndPerJuzAddUpToTheStatisticsLine) {
             EXPECT_EQ(indonesia, totals[2]) << spread.option;
         }
     }
+}
+
+TEST_F(SearchCli, ASuraOutsideTheJuzSaysSo) {
+    const Outcome outside = run({"--juz", "30", "--sura", "2", "Allah"});
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_EQ(outside.out,
+              "Tidak ada hasil.\n\nHasil \"Allah\": 0 ayat cocok | 0 kemunculan Arab | "
+              "0 kemunculan Indonesia | total 0 kemunculan\n"
+              "Juz 30 tidak memuat Surah Al-Baqarah.\n");
+    const Outcome inside = run({"--juz", "1", "--sura", "2", "Allah"});
+    EXPECT_EQ(inside.status, 0);
+    EXPECT_EQ(inside.out.find("tidak memuat"), std::string::npos);
 }
 
 TEST_F(SearchCli, PerSuraGivesTheKindOfAStandardFileOnly) {
