@@ -126,7 +126,9 @@ void print_csv_bytes(const cli::Options& options, const std::string& bytes) {
         return;
     }
     try {
-        replace_file_contents(*options.output, bytes);
+        for (const std::string& note : replace_file_contents(*options.output, bytes)) {
+            std::fprintf(stderr, "tavrilo-search: %s\n", note.c_str());
+        }
     } catch (const ExportError& error) {
         throw RunError(std::string("Gagal menyimpan CSV: ") + error.what());
     }
