@@ -43,8 +43,32 @@ void BM_FindHitsMarksKept(benchmark::State& state) {
     find_hits_of(state, MARKED_QUERIES[state.range(0)], false);
 }
 
+// The verse filter alone over every verse, without and with a juz: what the
+// juz adds to a search, next to the whole search above.
+void BM_VerseFilterOverEveryVerse(benchmark::State& state) {
+    const SharedRecords& records = bundled_records();
+    VerseFilter filter;
+    if (state.range(0) != 0) {
+        filter.juz = static_cast<int>(state.range(0));
+    }
+    std::size_t admitted = 0;
+    for (auto _ : state) {
+        admitted = 0;
+        for (const AyaRecord& record : *records) {
+            admitted += filter.admits(record) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(admitted);
+    }
+    state.SetLabel(std::to_string(admitted) + " ayat");
+}
+
 } // namespace
 
+BENCHMARK(BM_VerseFilterOverEveryVerse)
+    ->ArgName("juz")
+    ->Arg(0)
+    ->Arg(30)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindHits)->ArgName("query")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindHitsMarksKept)->ArgName("query")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

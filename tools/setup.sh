@@ -13,6 +13,9 @@ packages=(
   # Snowball's stemmers, under the word families
   libstemmer-dev
   qt6-base-dev qt6-l10n-tools
+  # the chart of the spread of the hits, and saving it as SVG; Qt Charts
+  # needs the OpenGL module's CMake files, which its package does not pull in
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   # the window tests queue input as the window system does (qpa headers)
   qt6-base-private-dev
   # tests and benchmarks

@@ -74,4 +74,8 @@ std::string search_statistics(std::string_view raw_query, const HitList& hits) {
     return line;
 }
 
+std::string juz_without_sura_text(int juz, std::string_view sura_name) {
+    return "Juz " + std::to_string(juz) + " tidak memuat Surah " + std::string(sura_name) + '.';
+}
+
 } // namespace tavrilo

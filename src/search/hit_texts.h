@@ -34,4 +34,8 @@ namespace tavrilo {
 // Indonesia | total 3 kemunculan".
 [[nodiscard]] std::string search_statistics(std::string_view raw_query, const HitList& hits);
 
+// What a search says when its sura and juz share no verse, so that no hit
+// could be found: (30, "Al-Baqarah") -> "Juz 30 tidak memuat Surah Al-Baqarah."
+[[nodiscard]] std::string juz_without_sura_text(int juz, std::string_view sura_name);
+
 } // namespace tavrilo

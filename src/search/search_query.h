@@ -2,6 +2,7 @@
 
 #include "text_matching/marked_units.h"
 #include "verse_data/aya_record.h"
+#include "verse_data/standard_numbering.h"
 #include "word_forms/word_families.h"
 
 #include <cstdint>
@@ -27,12 +28,18 @@ enum class MatchMode {
 };
 
 // Which verses a search reads at all. Each field left empty admits every
-// verse; a verse must pass every field that is set.
+// verse; a verse must pass every field that is set, so a sura and a juz
+// together admit the verses they share (none, for juz 30 and sura 2).
 struct VerseFilter {
-    std::optional<std::int64_t> sura;
+    std::optional<std::int64_t> sura = std::nullopt;
+    // A juz of the standard numbering, 1..30; only meaningful for a file
+    // numbered so (has_standard_numbering), which the caller checks.
+    std::optional<int> juz = std::nullopt;
 
+    [[nodiscard]] bool admits_every_verse() const { return !sura && !juz; }
     [[nodiscard]] bool admits(const AyaRecord& record) const {
-        return !sura || record.sura_index == *sura;
+        return (!sura || record.sura_index == *sura) &&
+               (!juz || juz_verses(*juz).holds({record.sura_index, record.aya_index}));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/number_text.h"
 #include "base/whitespace.h"
+#include "verse_data/standard_numbering_table.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,13 @@ constexpr std::array<FieldName, 3> FIELD_NAMES{{
     {"arab", {true, false}},
     {"indonesia", {false, true}},
 }};
+
+void set_spread(Options& options, Spread spread) {
+    if (options.spread != Spread::none && options.spread != spread) {
+        throw UsageError("--per-sura tidak dapat digabung dengan --per-juz");
+    }
+    options.spread = spread;
+}
 
 struct Flag {
     std::string_view name;
@@ -70,6 +78,14 @@ constexpr std::array<Flag, 10> FLAGS{{
      [](Options& options) {
          options.action = Action::help;
      }},
+    {"--per-sura",
+     [](Options& options) {
+         set_spread(options, Spread::per_sura);
+     }},
+    {"--per-juz",
+     [](Options& options) {
+         set_spread(options, Spread::per_juz);
+     }},
 }};
 
 std::string concat(std::initializer_list<std::string_view> parts) {
@@ -95,6 +111,14 @@ std::int64_t sura_number(std::string_view value) {
         return *number;
     }
     throw UsageError(concat({"nomor surah tidak sah: ", value}));
+}
+
+int juz_number(std::string_view value) {
+    if (auto number = parse_whole_number(value);
+        number && *number >= 1 && *number <= static_cast<std::int64_t>(STANDARD_JUZ_COUNT)) {
+        return static_cast<int>(*number);
+    }
+    throw UsageError(concat({"nomor juz tidak sah: ", value, " (1 sampai 30)"}));
 }
 
 // Walks the arguments, giving an option's value either from "--name=value"
@@ -129,8 +153,22 @@ void check_combination(const Options& options, std::optional<std::string_view> s
     if (options.action == Action::help) {
         return;
     }
-    if (options.output && !options.csv) {
-        throw UsageError("--output hanya dapat dipakai bersama --csv");
+    if (options.spread != Spread::none) {
+        // The per-sura and per-juz records are CSV of their own, of a search.
+        const std::string_view name =
+            options.spread == Spread::per_sura ? "--per-sura" : "--per-juz";
+        if (options.json || options.all_verses || options.list_forms ||
+            options.action != Action::search) {
+            const std::string_view other = options.json                        ? "--json"
+                                           : options.all_verses                ? "--all"
+                                           : options.list_forms                ? "--list-forms"
+                                           : options.action == Action::suggest ? "--suggest"
+                                                                               : "--normal-forms";
+            throw UsageError(concat({name, " tidak dapat digabung dengan ", other}));
+        }
+    }
+    if (options.output && !options.csv && options.spread == Spread::none) {
+        throw UsageError("--output hanya dapat dipakai bersama --csv, --per-sura atau --per-juz");
     }
     // Every form of a word is counted with the marks ignored and by whole
     // tokens: the two options that say otherwise contradict it.
@@ -164,7 +202,8 @@ void check_combination(const Options& options, std::optional<std::string_view> s
         if (options.csv || options.json || options.all_verses || options.output ||
             !options.whole_word || !options.ignore_marks) {
             throw UsageError(
-                "--suggest hanya dapat digabung dengan --data, --field, --sura dan --forms");
+                "--suggest hanya dapat digabung dengan --data, --field, --sura, --juz dan "
+                "--forms");
         }
     }
     if (options.action == Action::normal_forms && options.csv) {
@@ -236,6 +275,8 @@ Options parse_options(const std::vector<std::string_view>& args) {
             options.sides = field_sides(reader.value_for(name, inline_value));
         } else if (name == "--sura") {
             options.sura_filter = sura_number(reader.value_for(name, inline_value));
+        } else if (name == "--juz") {
+            options.juz_filter = juz_number(reader.value_for(name, inline_value));
         } else if (name == "--output") {
             options.output = std::filesystem::path(reader.value_for(name, inline_value));
         } else if (auto flag = std::find_if(FLAGS.begin(), FLAGS.end(),
@@ -256,12 +297,14 @@ Options parse_options(const std::vector<std::string_view>& args) {
 
 std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
-           "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
-           "          tavrilo-search --all --json [--sura N] [--data BERKAS]\n"
+           "          tavrilo-search --per-sura|--per-juz [OPSI]... KATA_ATAU_FRASA\n"
+           "          tavrilo-search --all --csv [--sura N] [--juz N] [--data BERKAS]\n"
+           "                         [--output BERKAS]\n"
+           "          tavrilo-search --all --json [--sura N] [--juz N] [--data BERKAS]\n"
            "          tavrilo-search --forms --list-forms [--data BERKAS] [--field BIDANG]\n"
-           "                         [--sura N] KATA_ATAU_FRASA\n"
+           "                         [--sura N] [--juz N] KATA_ATAU_FRASA\n"
            "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--sura N]\n"
-           "                         KATA_ATAU_FRASA\n"
+           "                         [--juz N] KATA_ATAU_FRASA\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -277,20 +320,32 @@ std::string_view help_text() {
            "  --list-forms      bersama --forms: cetak bentuk yang ditemukan, satu per\n"
            "                    baris: bentuk<TAB>SISI<TAB>BENTUK<TAB>AYAT<TAB>KEMUNCULAN\n"
            "  --sura N          hanya surah bernomor N\n"
+           "  --juz N           hanya juz N (1 sampai 30), bersama --sura hanya ayat\n"
+           "                    yang termasuk keduanya; hanya untuk berkas dengan\n"
+           "                    penomoran standar (surah 1 sampai 114 lengkap)\n"
            "  --normal-forms    hanya cetak bentuk normal Arab dan Indonesia dari\n"
            "                    kata kunci, satu per baris, tanpa membaca data\n"
            "  --suggest         cetak saran untuk kata kunci, yang terbaik dahulu, satu\n"
            "                    per baris: ejaan<TAB>TEKS<TAB>AYAT<TAB>KEMUNCULAN\n"
            "                    atau ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
+           "                    atau juz<TAB>N<TAB>AYAT_PERTAMA-AYAT_TERAKHIR\n"
            "  --csv             cetak hasil sebagai CSV\n"
-           "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
+           "  --per-sura        cetak CSV satu baris per surah yang memuat hasil:\n"
+           "                    surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia\n"
+           "                    (kind Makkiyah atau Madaniyah, kosong untuk berkas\n"
+           "                    tanpa penomoran standar)\n"
+           "  --per-juz         cetak CSV satu baris per juz yang memuat hasil:\n"
+           "                    juz,ayat,hit_arab,hit_indonesia (hanya untuk berkas\n"
+           "                    dengan penomoran standar)\n"
+           "  --output BERKAS   bersama --csv, --per-sura atau --per-juz: simpan CSV\n"
+           "                    ke BERKAS\n"
            "  --json            cetak satu objek JSON per hasil, satu per baris, dengan\n"
            "                    letak setiap kecocokan pada teks Arab dan terjemahan\n"
            "                    ([awal, akhir] dalam titik kode, akhir tidak termasuk)\n"
            "  --all             bersama --csv atau --json: semua ayat (atau semua\n"
-           "                    ayat surah --sura N) dengan hitungan 0, tanpa kata\n"
-           "                    kunci; tidak dapat digabung dengan --field,\n"
-           "                    --contains, --keep-marks atau --forms\n"
+           "                    ayat surah --sura N, juz --juz N) dengan hitungan 0,\n"
+           "                    tanpa kata kunci; tidak dapat digabung dengan\n"
+           "                    --field, --contains, --keep-marks atau --forms\n"
            "  --help            tampilkan bantuan ini\n"
            "\n"
            "Status keluar: 0 bila ada hasil (atau saran), 1 bila tidak ada, 2 bila\n"

@@ -20,6 +20,10 @@ public:
 
 enum class Action { search, suggest, normal_forms, help };
 
+// What a search prints instead of its hits: one CSV record per sura or per
+// juz with hits (--per-sura, --per-juz).
+enum class Spread { none, per_sura, per_juz };
+
 struct Options {
     Action action = Action::search;
     std::string query; // trimmed; empty only with --all or --help
@@ -29,6 +33,8 @@ struct Options {
     bool word_forms = false; // --forms
     bool list_forms = false; // --list-forms, with --forms
     std::optional<std::int64_t> sura_filter;
+    std::optional<int> juz_filter; // 1..30
+    Spread spread = Spread::none;
     std::optional<std::filesystem::path> data_file;
     bool csv = false;
     bool json = false;

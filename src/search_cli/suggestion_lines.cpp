@@ -1,5 +1,7 @@
 #include "search_cli/suggestion_lines.h"
 
+#include "verse_data/standard_numbering.h"
+
 #include <algorithm>
 
 namespace tavrilo::cli {
@@ -20,7 +22,12 @@ std::string format_suggestions(const SuggestionIndex& index,
                                const std::vector<Suggestion>& suggestions) {
     std::string out;
     for (const Suggestion& suggestion : suggestions) {
-        if (suggestion.kind == Suggestion::Kind::verse) {
+        if (suggestion.kind == Suggestion::Kind::juz) {
+            const VerseSpan span = juz_verses(suggestion.juz);
+            out += "juz\t" + std::to_string(suggestion.juz) + '\t' +
+                   std::to_string(span.first.sura) + ':' + std::to_string(span.first.aya) + '-' +
+                   std::to_string(span.last.sura) + ':' + std::to_string(span.last.aya) + '\n';
+        } else if (suggestion.kind == Suggestion::Kind::verse) {
             const AyaRecord& record = (*index.records())[suggestion.record];
             out += "ayat\t" + std::to_string(record.sura_index) + ':' +
                    std::to_string(record.aya_index) + '\t' + one_field(record.sura_name) + '\n';

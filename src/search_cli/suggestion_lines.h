@@ -8,7 +8,8 @@
 namespace tavrilo::cli {
 
 // The suggestions as tavrilo-search --suggest prints them, one a line:
-// "ejaan\tٱلصَّلَوٰةَ\t55\t58\n" or "ayat\t2:255\tAl-Baqarah\n".
+// "ejaan\tٱلصَّلَوٰةَ\t55\t58\n", "ayat\t2:255\tAl-Baqarah\n" or
+// "juz\t30\t78:1-114:6\n".
 [[nodiscard]] std::string format_suggestions(const SuggestionIndex& index,
                                              const std::vector<Suggestion>& suggestions);
 

@@ -3,6 +3,9 @@
 #include "base/app_info.h"
 #include "base/failure_texts.h"
 #include "export/csv_export.h"
+#include "export/file_replace.h"
+#include "export/spread_csv.h"
+#include "search/hit_spread.h"
 #include "search/hit_texts.h"
 #include "search/verse_search.h"
 #include "search_cli/cli_options.h"
@@ -14,6 +17,7 @@
 #include "text_matching/normal_forms.h"
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
+#include "verse_data/standard_numbering.h"
 #include "word_forms/found_forms.h"
 #include "word_forms/word_families.h"
 
@@ -73,12 +77,27 @@ SharedRecords load_records(const cli::Options& options) {
     }
 }
 
-// Every verse, or every verse of the one sura asked for, with both counts 0.
-HitList every_verse(const SharedRecords& records, std::optional<std::int64_t> sura_filter) {
+// The juz hold only for a file with the standard numbering; for another the
+// options that need them are refused rather than answered wrongly.
+void check_numbering(const cli::Options& options, const RecordList& records) {
+    if ((options.juz_filter || options.spread == cli::Spread::per_juz) &&
+        !has_standard_numbering(records)) {
+        throw RunError(std::string(options.juz_filter ? "--juz" : "--per-juz") +
+                       " hanya berlaku untuk berkas dengan penomoran standar (surah 1 sampai "
+                       "114, masing-masing sekali, berurutan dan dengan ayat lengkap)");
+    }
+}
+
+VerseFilter verse_filter(const cli::Options& options) {
+    return {.sura = options.sura_filter, .juz = options.juz_filter};
+}
+
+// Every verse the filter admits, with both counts 0.
+HitList every_verse(const SharedRecords& records, const VerseFilter& filter) {
     HitList hits;
     hits.reserve(records->size());
     for (std::size_t i = 0; i < records->size(); ++i) {
-        if (!sura_filter || (*records)[i].sura_index == *sura_filter) {
+        if (filter.admits((*records)[i])) {
             hits.push_back({share_record(records, i), 0, 0});
         }
     }
@@ -94,12 +113,8 @@ MatchMode match_mode(const cli::Options& options) {
 
 SearchQuery search_query(const cli::Options& options,
                          std::shared_ptr<const WordFamilies> families = nullptr) {
-    return {options.query,
-            options.sides,
-            match_mode(options),
-            options.ignore_marks,
-            VerseFilter{.sura = options.sura_filter},
-            std::move(families)};
+    return {options.query,        options.sides,         match_mode(options),
+            options.ignore_marks, verse_filter(options), std::move(families)};
 }
 
 // The families of the records, read here: only a search by word forms
@@ -125,6 +140,43 @@ int print_found_forms(const SearchQuery& query, const HitList& hits) {
     return forms.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
 
+// The line under the statistics when the sura and the juz share no verse,
+// as the window shows it: "Juz 30 tidak memuat Surah Al-Baqarah.\n".
+std::string filter_note(const RecordList& records, const VerseFilter& filter) {
+    if (!filter.sura || !filter.juz || juz_meets_sura(*filter.juz, *filter.sura)) {
+        return {};
+    }
+    const auto sura = std::find_if(records.begin(), records.end(), [&](const AyaRecord& r) {
+        return r.sura_index == *filter.sura;
+    });
+    return juz_without_sura_text(*filter.juz, sura != records.end() ? sura->sura_name : "") + '\n';
+}
+
+// CSV bytes to --output, or else to standard output.
+void print_csv_bytes(const cli::Options& options, const std::string& bytes) {
+    if (!options.output) {
+        write_stdout(bytes);
+        return;
+    }
+    try {
+        for (const std::string& note : replace_file_contents(*options.output, bytes)) {
+            std::fprintf(stderr, "tavrilo-search: %s\n", note.c_str());
+        }
+    } catch (const ExportError& error) {
+        throw RunError(std::string("Gagal menyimpan CSV: ") + error.what());
+    }
+}
+
+void print_spread(const cli::Options& options, const RecordList& records, const HitList& hits) {
+    std::string bytes;
+    if (options.spread == cli::Spread::per_juz) {
+        append_juz_spread_csv(bytes, spread_by_juz(hits));
+    } else {
+        append_sura_spread_csv(bytes, spread_by_sura(hits), has_standard_numbering(records));
+    }
+    print_csv_bytes(options, bytes);
+}
+
 void print_csv(const cli::Options& options, const HitList& hits) {
     if (options.output) {
         try {
@@ -143,6 +195,7 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 
 int print_suggestions(const cli::Options& options) {
     const SuggestionIndex index(load_records(options));
+    check_numbering(options, *index.records());
     const std::vector<Suggestion> suggestions = suggest(index, search_query(options));
     write_stdout(cli::format_suggestions(index, suggestions));
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
@@ -164,19 +217,23 @@ int run(const cli::Options& options) {
     }
 
     const SharedRecords records = load_records(options);
+    check_numbering(options, *records);
     const SearchQuery query = search_query(options, families_for(options, records));
-    const HitList hits =
-        options.all_verses ? every_verse(records, options.sura_filter) : find_hits(records, query);
+    const HitList hits = options.all_verses ? every_verse(records, verse_filter(options))
+                                            : find_hits(records, query);
     if (options.list_forms) {
         return print_found_forms(query, hits);
     }
-    if (options.csv) {
+    if (options.spread != cli::Spread::none) {
+        print_spread(options, *records, hits);
+    } else if (options.csv) {
         print_csv(options, hits);
     } else if (options.json) {
         write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &query));
     } else {
         write_stdout(cli::format_hit_table(hits) + '\n' +
-                     search_statistics(query.raw_text(), hits) + '\n');
+                     search_statistics(query.raw_text(), hits) + '\n' +
+                     filter_note(*records, query.filter()));
     }
     return hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }

@@ -2,10 +2,12 @@
 
 #include "base/whitespace.h"
 #include "suggest/phrase_search.h"
+#include "suggest/reference/juz_reference.h"
 #include "suggest/reference/verse_reference.h"
 #include "suggest/word_candidates.h"
 #include "text_matching/arabic_script.h"
 #include "text_matching/normal_forms.h"
+#include "verse_data/standard_numbering.h"
 
 #include <algorithm>
 
@@ -170,6 +172,17 @@ std::vector<Suggestion> suggest(const SuggestionIndex& index, const SearchQuery&
     std::vector<Suggestion> suggestions;
     const std::string_view query = search.raw_text();
     if (query.empty() || query.size() > MAX_QUERY_BYTES) {
+        return suggestions;
+    }
+    if (const std::optional<int> juz = read_juz_reference(query)) {
+        // A juz is named the same way in any file, but only a file with the
+        // standard numbering has one.
+        if (has_standard_numbering(*index.records())) {
+            Suggestion named;
+            named.kind = Suggestion::Kind::juz;
+            named.juz = *juz;
+            suggestions.push_back(std::move(named));
+        }
         return suggestions;
     }
     const ReferenceReading reference = read_verse_reference(index, query);

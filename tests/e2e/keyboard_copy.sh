@@ -21,11 +21,11 @@ xdotool type --delay 30 rahmat
 xdotool key Return
 statistics=$(wait_for_label '^Hasil "rahmat": [0-9,]+ ayat cocok' 20)
 import -window root "$screenshot" || fail "no screenshot taken"
-# From the query entry: CARI, RESET, the three choosers and the check box,
-# the one link of the suggestion line (every form of rahmat finds one verse
-# more: "Semua bentuk kata: 142 ayat"), the results table, then "Salin Ayat +
-# Terjemahan".
-for _ in 1 2 3 4 5 6 7 8 9; do
+# From the query entry: CARI, RESET, the field, mode and sura choosers, the
+# check box, the juz chooser, the one link of the suggestion line (every form
+# of rahmat finds one verse more: "Semua bentuk kata: 142 ayat"), the tabs
+# above the results, the results table, then "Salin Ayat + Terjemahan".
+for _ in 1 2 3 4 5 6 7 8 9 10 11; do
     xdotool key Tab
 done
 xdotool key space

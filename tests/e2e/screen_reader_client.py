@@ -32,7 +32,7 @@ EXPECTED_NAMES = {
     "text": ["Kata / frasa:", "Teks Arab ayat", "Terjemahan Indonesia ayat"],
     "push button": ["Baca surah", "Berikutnya \u203a", "CARI", "RESET",
                     "Salin Ayat + Terjemahan", "\u2039 Sebelumnya"],
-    "combo box": ["Cari pada:", "Mode:", "Surah:"],
+    "combo box": ["Cari pada:", "Juz:", "Mode:", "Surah:"],
     "check box": ["Abaikan harakat/tanda Utsmani"],
     "tree": ["Hasil pencarian"],
 }

@@ -228,6 +228,19 @@ TEST_F(SearchCli, UsageAndDataErrorsExitWithTwoAndOneLine) {
         {{"--forms", "--list-forms", "--suggest", "rahmat"}, "--suggest"},
         {{"--all", "--csv", "--forms"}, "--forms"},
         {{"--forms", "--normal-forms", "rahmat"}, "--forms"},
+        {{"--juz", "0", "rahmat"}, "juz"},
+        {{"--juz", "31", "rahmat"}, "31"},
+        {{"--juz=tiga", "rahmat"}, "tiga"},
+        {{"--per-sura", "--per-juz", "rahmat"}, "--per-juz"},
+        {{"--per-sura", "--json", "rahmat"}, "--json"},
+        {{"--per-juz", "--all", "--csv"}, "--all"},
+        {{"--suggest", "--per-sura", "rahmat"}, "--suggest"},
+        {{"--per-juz", "--normal-forms", "rahmat"}, "--normal-forms"},
+        // The juz hold for the standard numbering only.
+        {{"--data", FIXTURE.string(), "--juz", "1", "rahmat"}, "--juz"},
+        {{"--data", FIXTURE.string(), "--per-juz", "rahmat"}, "--per-juz"},
+        {{"--data", FIXTURE.string(), "--all", "--csv", "--juz", "30"}, "penomoran standar"},
+        {{"--data", FIXTURE.string(), "--suggest", "--juz", "30", "rahmat"}, "penomoran standar"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -464,6 +477,136 @@ TEST_F(SearchCli, SuggestOnTheBundledData) {
     const Outcome reference = run({"--suggest", "QS. Al-Baqarah: 255"});
     EXPECT_EQ(reference.status, 0) << reference.err;
     EXPECT_EQ(reference.out, "ayat\t2:255\tAl-Baqarah\n");
+    const Outcome juz = run({"--suggest", "juz amma"});
+    EXPECT_EQ(juz.status, 0) << juz.err;
+    EXPECT_EQ(juz.out, "juz\t30\t78:1-114:6\n");
+}
+
+// The records of a per-sura or per-juz CSV, checked for the conventions on
+// the way: the byte-order mark, `header`, CRLF after every record.
+std::vector<std::vector<std::string>> spread_records(const std::string& out,
+                                                     const std::string& header) {
+    std::vector<std::vector<std::string>> records;
+    const std::string start = "\xEF\xBB\xBF" + header + "\r\n";
+    EXPECT_TRUE(out.starts_with(start)) << out;
+    EXPECT_TRUE(out.ends_with("\r\n")) << out;
+    std::size_t at = start.size();
+    while (at < out.size()) {
+        const std::size_t end = out.find("\r\n", at);
+        std::string line = out.substr(at, end - at);
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) {
+            fields.push_back(field);
+        }
+        records.push_back(fields);
+        at = end + 2;
+    }
+    return records;
+}
+
+// The four numbers of a statistics line, groups of digits joined.
+std::vector<std::size_t> statistics_numbers(const std::string& out) {
+    std::vector<std::size_t> numbers;
+    const std::size_t line = out.rfind("\nHasil \"");
+    const std::size_t start = out.find("\": ", line) + 3;
+    std::istringstream in(out.substr(start, out.find('\n', start) - start));
+    for (std::string word; in >> word;) {
+        std::erase(word, ',');
+        if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
+            numbers.push_back(std::stoull(word));
+        }
+    }
+    return numbers;
+}
+
+TEST_F(SearchCli, PerSuraAndPerJuzAddUpToTheStatisticsLine) {
+    const std::vector<std::vector<std::string>> queries = {
+        {"rahmat"},
+        {"--contains", "yang"},
+        {"--field", "arab", "ٱللَّهِ"},
+        {"--contains", "--keep-marks", "ٱلرَّحۡمَٰنِ"},
+        {"--sura", "2", "Allah"},
+        {"--juz", "30", "--contains", "yang"},
+        {"--juz", "1", "--sura", "2", "orang-orang yang beriman"},
+        {"--juz", "30", "--sura", "2", "Allah"},
+        {"zzz"},
+    };
+    for (const std::vector<std::string>& query : queries) {
+        SCOPED_TRACE(::testing::PrintToString(query));
+        const Outcome plain = run(query);
+        const std::vector<std::size_t> totals = statistics_numbers(plain.out);
+        ASSERT_EQ(totals.size(), 4U) << plain.out;
+        struct Spread {
+            const char* option;
+            std::string header;
+            std::size_t verses_field;
+        };
+        for (const Spread& spread :
+             {Spread{"--per-sura", "surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia", 3},
+              Spread{"--per-juz", "juz,ayat,hit_arab,hit_indonesia", 1}}) {
+            std::vector<std::string> args = query;
+            args.insert(args.begin(), spread.option);
+            const Outcome result = run(args);
+            EXPECT_EQ(result.status, plain.status) << spread.option << result.err;
+            std::size_t verses = 0;
+            std::size_t arabic = 0;
+            std::size_t indonesia = 0;
+            for (const std::vector<std::string>& record :
+                 spread_records(result.out, spread.header)) {
+                ASSERT_EQ(record.size(), spread.verses_field + 3) << spread.option;
+                EXPECT_GT(std::stoull(record[spread.verses_field]), 0U) << spread.option;
+                verses += std::stoull(record[spread.verses_field]);
+                arabic += std::stoull(record[spread.verses_field + 1]);
+                indonesia += std::stoull(record[spread.verses_field + 2]);
+            }
+            EXPECT_EQ(verses, totals[0]) << spread.option;
+            EXPECT_EQ(arabic, totals[1]) << spread.option;
+            EXPECT_EQ(indonesia, totals[2]) << spread.option;
+        }
+    }
+}
+
+TEST_F(SearchCli, ASuraOutsideTheJuzSaysSo) {
+    const Outcome outside = run({"--juz", "30", "--sura", "2", "Allah"});
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_EQ(outside.out,
+              "Tidak ada hasil.\n\nHasil \"Allah\": 0 ayat cocok | 0 kemunculan Arab | "
+              "0 kemunculan Indonesia | total 0 kemunculan\n"
+              "Juz 30 tidak memuat Surah Al-Baqarah.\n");
+    const Outcome inside = run({"--juz", "1", "--sura", "2", "Allah"});
+    EXPECT_EQ(inside.status, 0);
+    EXPECT_EQ(inside.out.find("tidak memuat"), std::string::npos);
+}
+
+TEST_F(SearchCli, PerSuraGivesTheKindOfAStandardFileOnly) {
+    const Outcome bundled = run({"--per-sura", "--sura", "2", "rahmat"});
+    EXPECT_EQ(bundled.status, 0);
+    EXPECT_EQ(
+        spread_records(bundled.out, "surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia"),
+        (std::vector<std::vector<std::string>>{{"2", "Al-Baqarah", "Madaniyah", "5", "0", "5"}}));
+    const Outcome makkiyah = run({"--per-sura", "--sura", "7", "rahmat"});
+    EXPECT_EQ(
+        spread_records(makkiyah.out, "surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia")
+            .at(0)
+            .at(2),
+        "Makkiyah");
+
+    // Another file: no kind; its name holds a comma and is quoted; the sura
+    // entries in the order of the hits.
+    const fs::path file = dir / "sebaran.csv";
+    const Outcome other = run(with_fixture({"--per-sura", "--output", file.string(), "rahmat"}));
+    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(other.out, "");
+    EXPECT_EQ(read_bytes(file),
+              "\xEF\xBB\xBFsurah_index,surah_name,kind,ayat,hit_arab,hit_indonesia\r\n"
+              "2,Al-Baqarah,,1,0,2\r\n"
+              "0,\"Uji, Pratinjau\",,3,0,3\r\n");
+
+    const Outcome none = run({"--per-juz", "zzz"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "\xEF\xBB\xBFjuz,ayat,hit_arab,hit_indonesia\r\n");
 }
 
 TEST_F(SearchCli, FormsFindEveryFormAndListThem) {

@@ -188,6 +188,48 @@ TEST(References, LeadToTheirVerse) {
     }
 }
 
+TEST(References, AJuzNamedTheWayReadersNameIt) {
+    struct Named {
+        std::string_view query;
+        int juz; // 0: no juz
+    };
+    const Named named[] = {
+        {"juz 30", 30},
+        {"Juz 1", 1},
+        {"JUZ 15", 15},
+        {"juz1", 1},
+        {"juz ke-3", 3},
+        {"juz amma", 30},
+        {"Juz 'Amma", 30},
+        {"juz \u02BFamma", 30},
+        {"  juz  29 ", 29},
+        {"juz \u0663\u0660", 30},
+        // Out of range, or not only a juz.
+        {"juz 0", 0},
+        {"juz 31", 0},
+        {"juz", 0},
+        {"juz 2 3", 0},
+        {"juz amma 2", 0},
+        {"juzz 3", 0},
+        {"rahmat juz 30", 0},
+
+    };
+    for (const Named& n : named) {
+        SCOPED_TRACE(std::string(n.query));
+        const std::vector<Suggestion> suggestions = suggestions_for(n.query);
+        const bool juz = !suggestions.empty() && suggestions.front().kind == Suggestion::Kind::juz;
+        ASSERT_EQ(juz, n.juz != 0);
+        if (juz) {
+            EXPECT_EQ(suggestions.front().juz, n.juz);
+            EXPECT_EQ(suggestions.size(), 1U);
+        }
+    }
+    // A file numbered another way has no juz to offer.
+    RecordList cut(bundled_index().records()->begin(), bundled_index().records()->begin() + 300);
+    const SuggestionIndex index(std::make_shared<const RecordList>(std::move(cut)));
+    EXPECT_TRUE(suggest(index, SearchQuery("juz 1", {}, MatchMode::whole_word, true, {})).empty());
+}
+
 // Whatever is typed, suggestions come back (or none), and whatever they
 // claim the search finds.
 TEST(BadInput, AnyQueryGetsSuggestionsThatHoldOrNone) {

@@ -1,12 +1,14 @@
 #!/usr/bin/env node
-// Writes data/quran-uthmani-id.xml from the pinned quran-json package.
-// Usage: npm ci && node generate.js [output]
+// Writes data/quran-uthmani-id.xml from the pinned quran-json package and
+// src/verse_data/standard_numbering_table.cpp from the pinned quran-meta one.
+// Usage: npm ci && node generate.js [xml-output [table-output]]
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 
 const { removeFootnoteMarkers, footnoteMarkers } = require('./footnote_markers');
+const { numberingOf, makeNumberingTable, DEFAULT_TABLE_OUTPUT } = require('./numbering_table');
 
 const DEFAULT_OUTPUT = path.join(__dirname, '..', '..', 'data', 'quran-uthmani-id.xml');
 
@@ -88,10 +90,26 @@ function makeXml(suras, version) {
 
 module.exports = { cleanTranslation, makeXml, DEFAULT_OUTPUT };
 
-if (require.main === module) {
+function write(output, text) {
+  fs.mkdirSync(path.dirname(output), { recursive: true });
+  fs.writeFileSync(output, text);
+}
+
+async function main() {
   const pkg = require('quran-json/package.json');
   const suras = require('quran-json/dist/quran_id.json');
-  const output = process.argv[2] || DEFAULT_OUTPUT;
-  fs.mkdirSync(path.dirname(output), { recursive: true });
-  fs.writeFileSync(output, makeXml(suras, pkg.version));
+  write(process.argv[2] || DEFAULT_OUTPUT, makeXml(suras, pkg.version));
+
+  // quran-meta is an ES module.
+  const hafs = await import('quran-meta/hafs');
+  const metaVersion = require('quran-meta/package.json').version;
+  write(process.argv[3] || DEFAULT_TABLE_OUTPUT,
+    makeNumberingTable(numberingOf(hafs), metaVersion));
+}
+
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
 }

@@ -12,6 +12,7 @@
 #include "search_window/widgets/preview_delegate.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
+#include "search_window/widgets/spread/spread_panel.h"
 #include "search_window/widgets/status_line.h"
 #include "search_window/widgets/suggestion_line.h"
 #include "search_window/widgets/text_area.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextOption>
@@ -48,6 +50,7 @@ namespace {
 constexpr int FIELD_CHOOSER_CHARS = 12;
 constexpr int MODE_CHOOSER_CHARS = 19;
 constexpr int SURA_CHOOSER_CHARS = 27;
+constexpr int JUZ_CHOOSER_CHARS = 10;
 constexpr int ARABIC_LINES = 4;
 constexpr int TRANSLATION_LINES = 5;
 constexpr int ARABIC_WEIGHT = 3;
@@ -152,7 +155,11 @@ void TavriloApp::_build_ui() {
     layout->addWidget(_build_search_box(outer));
     layout->addSpacing(10);
     layout->addWidget(_build_statistics_panel(outer));
-    layout->addSpacing(10);
+    // A little less than between the other panels: the tabs belong to the
+    // pane below them, and the detail pane keeps its share at the window's
+    // first size.
+    layout->addSpacing(6);
+    layout->addWidget(_build_result_tabs(outer), 0, Qt::AlignLeft);
     layout->addWidget(_build_split_pane(outer), 1);
     layout->addSpacing(8);
     layout->addWidget(_build_footer(outer));
@@ -241,6 +248,16 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                            Qt::AlignVCenter);
     row2_layout->addSpacing(6);
     row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(14);
+    QList<Chooser::Choice> juz_choices{{JUZ_ALL.toString(), {}}}; // no number: no filter
+    for (int juz = 1; juz <= static_cast<int>(STANDARD_JUZ_COUNT); ++juz) {
+        juz_choices.append({u"Juz "_s % QString::number(juz), QVariant::fromValue(juz)});
+    }
+    juz_combo =
+        styled(new Chooser(JUZ_CHOOSER_CHARS, juz_choices, row2), u"juz_combo"_s, u"TCombobox"_s);
+    row2_layout->addWidget(label_for(juz_combo, u"&Juz:"_s, u"juz_label"_s), 0, Qt::AlignVCenter);
+    row2_layout->addSpacing(6);
+    row2_layout->addWidget(juz_combo, 0, Qt::AlignVCenter);
     row2_layout->addStretch(1);
 
     bindings.bind(query_var, query_entry);
@@ -248,6 +265,9 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
     bindings.bind(match_var, mode_combo);
     bindings.bind(ignore_marks_var, mark_check);
     bindings.bind(sura_var, sura_combo);
+    bindings.bind(juz_var, juz_combo);
+    // No file is loaded yet: nothing to number by juz.
+    _offer_juz(false);
     // A search is started from the entry or CARI: there the screen reader
     // announces the line that reports the outcome.
     bindings.bind_description(stats_var, query_entry);
@@ -301,6 +321,16 @@ QWidget* TavriloApp::_build_statistics_panel(QWidget* parent) {
     return stats_panel;
 }
 
+// "Daftar ayat" and "Sebaran": the table or the chart of the same hits.
+QWidget* TavriloApp::_build_result_tabs(QWidget* parent) {
+    results_tabs = named(new QTabBar(parent), u"results_tab_bar"_s);
+    results_tabs->setDrawBase(false);
+    results_tabs->addTab(u"Daftar ayat"_s);
+    results_tabs->addTab(u"Sebaran"_s);
+    results_tabs->setAccessibleName(u"Tampilan hasil"_s);
+    return results_tabs;
+}
+
 // Results above, the verse in full below.
 QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
     paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
@@ -325,6 +355,10 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
     results_layout->setContentsMargins(8, 8, 8, 8);
     results_layout->setSpacing(0);
     // The table's own scroll bars, always shown, stand right of and below it.
+    // The table and the chart of the same hits, in the same place, one shown
+    // at a time; their tabs stand above the split pane (_build_ui), where
+    // they take no height from the table's whole rows, and the hidden one
+    // has no say in the pane's size.
     tree = make_results_table(results_frame);
     mark_preview_matches(tree);
     // Ctrl+C in the table copies the citation of the row, not one cell.
@@ -334,15 +368,40 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
         }
     });
     results_layout->addWidget(tree, 0, 0);
+    QWidget* spread = _build_spread_panel(results_frame);
+    spread->hide();
+    results_layout->addWidget(spread, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
+    connect(results_tabs, &QTabBar::currentChanged, &wiring, [this](int index) {
+        const bool table = index == 0;
+        // The one shown first, so that the focus never falls out of the pane.
+        (table ? static_cast<QWidget*>(tree) : spread_panel)->show();
+        (table ? static_cast<QWidget*>(spread_panel) : tree)->hide();
+    });
 
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, &wiring,
             [this] { _show_selected(); });
-    connect(&tree->results(), &QAbstractItemModel::modelReset, &wiring,
-            [this] { _show_rows_changed(); });
+    connect(&tree->results(), &QAbstractItemModel::modelReset, &wiring, [this] {
+        _show_rows_changed();
+        spread_stale = true;
+        _refresh_spread();
+    });
+    connect(results_tabs, &QTabBar::currentChanged, &wiring, [this] { _refresh_spread(); });
     watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
     return results_frame;
+}
+
+// The spread of the current hits, drawn when its tab is shown.
+QWidget* TavriloApp::_build_spread_panel(QWidget* parent) {
+    spread_panel = named(new SpreadPanel(parent), u"spread_panel"_s);
+    // The pane's height is the table's to decide: the chart takes what the
+    // table is given.
+    spread_panel->setMinimumSize(1, 1);
+    connect(spread_panel, &SpreadPanel::bar_chosen, &wiring,
+            [this](SpreadAxis axis, std::int64_t key) { choose_spread_bar(axis, key); });
+    connect(spread_panel, &SpreadPanel::save_requested, &wiring, [this] { save_chart(); });
+    return spread_panel;
 }
 
 QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {

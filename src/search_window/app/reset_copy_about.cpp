@@ -48,6 +48,7 @@ void TavriloApp::reset_search() {
     match_var = MATCH_WHOLE_WORDS.toString();
     ignore_marks_var = true;
     sura_var = SURA_ALL.toString();
+    juz_var = JUZ_ALL.toString();
     _clear_detail();
     _clear_suggestions();
     if (!records->empty()) {

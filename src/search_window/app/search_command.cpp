@@ -6,10 +6,13 @@
 #include "search_window/widgets/history_entry.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
+#include "search_window/widgets/suggestion_line.h"
+#include "verse_data/standard_numbering.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QVariant>
+#include <algorithm>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +26,16 @@ std::optional<std::int64_t> TavriloApp::_sura_filter_index() const {
         return std::nullopt;
     }
     return sura.value<std::int64_t>();
+}
+
+std::optional<int> TavriloApp::_juz_filter() const {
+    // "Semua Juz" carries no number, and a file without the standard
+    // numbering has no juz to filter by.
+    const QVariant juz = juz_combo->currentData();
+    if (!juz.isValid() || !standard_numbering) {
+        return std::nullopt;
+    }
+    return juz.toInt();
 }
 
 void TavriloApp::search() {
@@ -54,7 +67,8 @@ void TavriloApp::_rerun_search() {
 void TavriloApp::_run_search(const QString& raw_query) {
     const MatchMode mode = mode_combo->currentData().value<MatchMode>();
     SearchQuery query(to_utf8(raw_query), field_combo->currentData().value<SearchSides>(), mode,
-                      ignore_marks_var.value(), VerseFilter{.sura = _sura_filter_index()});
+                      ignore_marks_var.value(),
+                      VerseFilter{.sura = _sura_filter_index(), .juz = _juz_filter()});
     if (mode == MatchMode::word_forms) {
         // The query's words are brought to the families of these records.
         query = SearchQuery(query.raw_text(), query.sides(), mode, true, query.filter(),
@@ -63,12 +77,25 @@ void TavriloApp::_run_search(const QString& raw_query) {
     HitList hits = find_hits(records, query);
     hits_verses = records;
     const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
+    const VerseFilter filter = query.filter();
     tree->show_hits(std::move(hits), std::move(query));
     stats_var = statistics;
     live_query = raw_query;
-    status_var = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
-                 match_var.value() % u" | Surah: " % sura_var.value();
+    QString status = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
+                     match_var.value() % u" | Surah: " % sura_var.value();
+    if (filter.juz) {
+        status += u" | Juz: " % QString::number(*filter.juz);
+    }
+    status_var = status;
     _fill_suggestions(tree->results().query());
+    if (filter.sura && filter.juz && !juz_meets_sura(*filter.juz, *filter.sura)) {
+        // Nothing could be found: the line under the statistics says why.
+        const auto sura = std::find_if(records->begin(), records->end(), [&](const AyaRecord& r) {
+            return r.sura_index == *filter.sura;
+        });
+        suggestion_line->show_note(to_qstring(juz_without_sura_text(
+            *filter.juz, sura != records->end() ? sura->sura_name : std::string())));
+    }
 }
 
 } // namespace tavrilo

@@ -8,6 +8,7 @@
 #include "search_window/widgets/results_table.h"
 #include "search_window/widgets/suggestion_line.h"
 #include "suggest/index/whole_word_count.h"
+#include "verse_data/standard_numbering.h"
 
 #include <QLabel>
 #include <QList>
@@ -137,7 +138,33 @@ void TavriloApp::activate_suggestion(int position) {
         search();
         return;
     }
+    if (suggestion.kind == Suggestion::Kind::juz) {
+        _show_juz(suggestion.juz);
+        return;
+    }
     _show_verse(suggestion.record);
+}
+
+void TavriloApp::_show_juz(int juz) {
+    // Only a file with the standard numbering is offered a juz, and the line
+    // is emptied at every load: `records` has that numbering.
+    const VerseSpan span = juz_verses(juz);
+    HitList verses;
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const AyaRecord& record = (*records)[i];
+        if (span.holds({record.sura_index, record.aya_index})) {
+            verses.push_back({share_record(records, i), 0, 0});
+        }
+    }
+    if (verses.empty()) {
+        return;
+    }
+    const std::size_t count = verses.size();
+    tree->show_hits(std::move(verses), {});
+    const QString name = juz_name(juz);
+    stats_var =
+        u"Menampilkan " % name % u" (" % QString::number(count) % u" ayat) dari rujukan juz.";
+    status_var = u"Rujukan juz | " % name % u" ditampilkan";
 }
 
 void TavriloApp::_show_verse(std::size_t record) {

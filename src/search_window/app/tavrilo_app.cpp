@@ -8,6 +8,7 @@
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
 #include "verse_data/resource_lookup.h"
+#include "verse_data/standard_numbering.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     , match_var(MATCH_WHOLE_WORDS.toString())
     , ignore_marks_var(true)
     , sura_var(SURA_ALL.toString())
+    , juz_var(JUZ_ALL.toString())
     , status_var(u"Memuat data Al-Qur'an..."_s)
     , stats_var(QString())
     , dialogs(std::move(dialogs))
@@ -137,6 +139,17 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
         }
     }
     sura_var = SURA_ALL.toString();
+    standard_numbering = has_standard_numbering(*records);
+    standard_sura_names.clear();
+    if (standard_numbering) {
+        for (const AyaRecord& record : *records) {
+            if (record.aya_index == 1) {
+                standard_sura_names.push_back(record.sura_name);
+            }
+        }
+    }
+    _offer_juz(standard_numbering);
+    juz_var = JUZ_ALL.toString();
 
     status_var = u"Data aktif: " % QFileInfo(path).fileName() % u" | " %
                  grouped_count(records->size()) % u" ayat | " % grouped_count(translated) %

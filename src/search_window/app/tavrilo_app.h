@@ -8,6 +8,7 @@
 #include "search_window/settings/query_history.h"
 #include "search_window/settings/text_scale.h"
 #include "search_window/settings/window_settings.h"
+#include "search_window/widgets/spread/spread_bars.h"
 #include "suggest/index/suggestion_index_in_background.h"
 #include "suggest/suggestions.h"
 #include "text_matching/text_spans.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -31,11 +33,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QCloseEvent;
+class QTabBar;
 
 namespace tavrilo {
 
 class HistoryEntry;
 class ResultsTable;
+class SpreadPanel;
 class SuggestionLine;
 class TextArea;
 class WeightedSplitter;
@@ -89,6 +93,12 @@ public slots:
     void read_sura();
     void return_to_results();
 
+    // A bar of the spread chart (or its row) chosen: the current hits'
+    // query again, limited to that sura or juz alone, back in the table.
+    void choose_spread_bar(tavrilo::SpreadAxis axis, std::int64_t key);
+    // "Simpan Grafik...": the chart as PNG or SVG.
+    void save_chart();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,14 +110,22 @@ private:
     void _build_ui();
     [[nodiscard]] QWidget* _build_search_box(QWidget* parent);
     [[nodiscard]] QWidget* _build_statistics_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_result_tabs(QWidget* parent);
     [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
     [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
+    [[nodiscard]] QWidget* _build_spread_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
     void _autoload_xml();
     // The rest of a load, on the event loop, once the file has been read.
     void _finish_load(const QString& path, LoadOutcome outcome);
     [[nodiscard]] std::optional<std::int64_t> _sura_filter_index() const;
+    [[nodiscard]] std::optional<int> _juz_filter() const;
+    // The juz chooser offers the juz only for a file with the standard
+    // numbering, and says why not for another.
+    void _offer_juz(bool offered);
+    // The chart follows the table's hits; drawn when its tab is shown.
+    void _refresh_spread();
     // The hits the table shows, in the order of `records`.
     [[nodiscard]] const HitList& _current_hits() const;
     // The detail follows the table: the selected row in full, or a word that
@@ -134,6 +152,8 @@ private:
     void _render_verse(const SharedRecords& verses, std::size_t position);
     void _step_verse(std::int64_t step);
     void _update_reading_controls();
+    // Every verse of a juz, as a reference shows its verse.
+    void _show_juz(int juz);
     // The index of the loaded records: started by the load on a worker
     // thread, waited for here only if it is not yet done.
     [[nodiscard]] const SuggestionIndex& _suggestion_index();
@@ -174,6 +194,12 @@ private:
     // finds more verses) and then the suggestions.
     std::vector<FoundForm> current_forms;
     bool forms_offered = false;
+    // Whether `records` has the standard numbering, and its sura names in
+    // sura order when it has.
+    bool standard_numbering = false;
+    std::vector<std::string> standard_sura_names;
+    // The hits changed since the chart was last drawn.
+    bool spread_stale = true;
     std::vector<Suggestion> current_suggestions;
 
     QProperty<QString> query_var;
@@ -181,6 +207,7 @@ private:
     QProperty<QString> match_var;
     QProperty<bool> ignore_marks_var;
     QProperty<QString> sura_var;
+    QProperty<QString> juz_var;
     QProperty<QString> status_var;
     QProperty<QString> stats_var;
 
@@ -188,6 +215,10 @@ private:
     QComboBox* field_combo = nullptr;
     QComboBox* mode_combo = nullptr;
     QComboBox* sura_combo = nullptr;
+    QComboBox* juz_combo = nullptr;
+    // "Daftar ayat" and "Sebaran" above the table and the chart.
+    QTabBar* results_tabs = nullptr;
+    SpreadPanel* spread_panel = nullptr;
     ResultsTable* tree = nullptr;
     QLabel* detail_title = nullptr;
     TextArea* arabic_text = nullptr;

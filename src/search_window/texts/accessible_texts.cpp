@@ -19,12 +19,15 @@ struct AccessibleText {
     QStringView description;
 };
 
-constexpr std::array<AccessibleText, 8> ACCESSIBLE_TEXTS{{
+constexpr std::array<AccessibleText, 9> ACCESSIBLE_TEXTS{{
     {u"reset_button", {}, u"Mengosongkan kata, pilihan, hasil dan detail pencarian"},
     {u"field_combo", {}, u"Teks yang dicari: Arab, terjemahan Indonesia, atau keduanya"},
     {u"mode_combo", {}, u"Mencocokkan kata atau frasa utuh, atau teks di bagian mana saja"},
     {u"mark_check", {}, u"Bila dicentang, harakat dan tanda Utsmani tidak ikut dicocokkan"},
     {u"sura_combo", {}, u"Membatasi pencarian pada satu surah"},
+    {u"juz_combo",
+     {},
+     u"Membatasi pencarian pada satu juz; bersama surah, pada ayat yang termasuk keduanya"},
     {u"tree", u"Hasil pencarian", u"Pilih baris untuk menampilkan ayatnya secara lengkap"},
     {u"arabic_text", u"Teks Arab ayat", {}},
     {u"translation_text", u"Terjemahan Indonesia ayat", {}},

@@ -1,6 +1,7 @@
 #include "search_window/texts/suggestion_texts.h"
 
 #include "search_window/texts/utf8_qstring.h"
+#include "verse_data/standard_numbering.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +26,19 @@ QString verse_name(const AyaRecord& record) {
            u"):" % QString::number(record.aya_index);
 }
 
+QString juz_name(int juz) {
+    return u"Juz " % QString::number(juz);
+}
+
 SuggestionLink suggestion_link(const SuggestionIndex& index, const Suggestion& suggestion) {
+    if (suggestion.kind == Suggestion::Kind::juz) {
+        const VerseSpan span = juz_verses(suggestion.juz);
+        const QString name = juz_name(suggestion.juz);
+        return {name % u" (" % QString::number(span.first.sura) % u':' %
+                    QString::number(span.first.aya) % u"\u2013" % QString::number(span.last.sura) %
+                    u':' % QString::number(span.last.aya) % u')',
+                u"Tampilkan " % name};
+    }
     if (suggestion.kind == Suggestion::Kind::verse) {
         const QString name = verse_name((*index.records())[suggestion.record]);
         return {name, u"Tampilkan ayat " % name};

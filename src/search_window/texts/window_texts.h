@@ -19,6 +19,11 @@ inline constexpr QStringView MARKS_IN_WORD_FORMS =
 inline constexpr QStringView PREPARING_WORD_FORMS = u"Menyiapkan bentuk kata…";
 inline constexpr QStringView FORMS_FOUND = u"Bentuk yang ditemukan: ";
 inline constexpr QStringView SURA_ALL = u"Semua Surah";
+inline constexpr QStringView JUZ_ALL = u"Semua Juz";
+// Why the juz chooser and the chart's juz view are off for a file.
+inline constexpr QStringView NO_JUZ_REASON =
+    u"Juz hanya tersedia untuk berkas dengan penomoran standar: surah 1 sampai 114, "
+    u"masing-masing sekali dan berurutan dengan jumlah ayat yang lazim.";
 
 // Credits the bundled data, in the footer and in the about box.
 inline constexpr QStringView DATA_NOTICE =

@@ -22,11 +22,12 @@ struct PlainLook {
     std::optional<int> vertical_padding;
 };
 
-inline constexpr std::array<PlainLook, 8> PLAIN_LOOKS{{
+inline constexpr std::array<PlainLook, 9> PLAIN_LOOKS{{
     {u"query_label", PANEL_COLOUR, u"#ffffff", FontLook{u"Segoe UI", 10, true}, false, {}},
     {u"field_label", PANEL_COLOUR, u"#ffffff", {}, false, {}},
     {u"mode_label", PANEL_COLOUR, u"#ffffff", {}, false, {}},
     {u"sura_label", PANEL_COLOUR, u"#ffffff", {}, false, {}},
+    {u"juz_label", PANEL_COLOUR, u"#ffffff", {}, false, {}},
     {u"query_entry", u"#ffffff", u"#111111", FontLook{u"Segoe UI", 14, false}, true, 7},
     {u"detail_title", PANEL_COLOUR, u"#ffd54f", FontLook{u"Segoe UI", 12, true}, false, {}},
     {u"arabic_text", u"#fffdf2", u"#111111", FontLook{u"Traditional Arabic", 20, false}, true, {}},

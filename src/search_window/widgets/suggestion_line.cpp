@@ -138,4 +138,9 @@ void SuggestionLine::clear() {
     show_links({});
 }
 
+void SuggestionLine::show_note(const QString& note) {
+    show_links({});
+    intro->setText(note);
+}
+
 } // namespace tavrilo

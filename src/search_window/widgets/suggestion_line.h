@@ -37,6 +37,8 @@ public:
     void show_links(const QList<SuggestionLink>& links, const QString& intro_text = {},
                     const QString& more_text = {});
     void clear();
+    // A plain note in place of the links: why a search could find nothing.
+    void show_note(const QString& note);
     // Fixes the line's height at that of a line with links, in the fonts
     // the style sheet gives: the panel does not change height when it fills.
     void keep_height();

@@ -37,7 +37,7 @@ std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const S
     }
     for (const VersePlace& place : side.token_places[tokens[anchor]]) {
         if (place.position < anchor ||
-            (filter.sura && index.sura_of(place.verse) != *filter.sura)) {
+            (!filter.admits_every_verse() && !filter.admits((*index.records())[place.verse]))) {
             continue;
         }
         const std::span<const TokenId> verse = side.verse_tokens[place.verse];

@@ -31,8 +31,9 @@ QString accessible_text(QWidget* widget, QAccessible::Text kind) {
 // Tab from the query entry visits these, in this order, and comes back; the
 // copy button is off while no verse is shown.
 constexpr const char* TAB_CHAIN[] = {
-    "search_button", "reset_button", "field_combo", "mode_combo",       "mark_check",
-    "sura_combo",    "tree",         "arabic_text", "translation_text", "query_entry",
+    "search_button", "reset_button",     "field_combo",     "mode_combo",
+    "mark_check",    "sura_combo",       "results_tab_bar", "tree",
+    "arabic_text",   "translation_text", "query_entry",
 };
 
 TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
@@ -51,9 +52,9 @@ TEST_F(Accessibility, TabReachesEveryControlAndBothTextAreas) {
 
 // With a verse shown, the buttons that read on from it come after the copy.
 constexpr const char* TAB_CHAIN_WITH_VERSE[] = {
-    "search_button",    "reset_button", "field_combo",      "mode_combo",      "mark_check",
-    "sura_combo",       "tree",         "copy_button",      "previous_button", "next_button",
-    "read_sura_button", "arabic_text",  "translation_text", "query_entry",
+    "search_button", "reset_button",     "field_combo", "mode_combo",       "mark_check",
+    "sura_combo",    "results_tab_bar",  "tree",        "copy_button",      "previous_button",
+    "next_button",   "read_sura_button", "arabic_text", "translation_text", "query_entry",
 };
 
 TEST_F(Accessibility, FocusRingSurroundsEachFocusedControlInGold) {

@@ -133,8 +133,10 @@ TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
     EXPECT_EQ(gap_below(child<QWidget>("searchbox"), child<QWidget>("stats_panel")), 10);
     EXPECT_EQ(gap_below(child<QWidget>("searchbox"), child<QWidget>("stats_label")), 10);
     EXPECT_EQ(gap_below(child<QWidget>("stats_label"), child<QWidget>("suggestion_line")), 0);
-    EXPECT_EQ(gap_below(child<QWidget>("suggestion_line"), child<QWidget>("paned")), 10);
-    EXPECT_EQ(gap_below(child<QWidget>("stats_panel"), child<QWidget>("paned")), 10);
+    // The tabs of the results pane stand directly on it.
+    EXPECT_EQ(gap_below(child<QWidget>("suggestion_line"), child<QWidget>("results_tab_bar")), 6);
+    EXPECT_EQ(gap_below(child<QWidget>("stats_panel"), child<QWidget>("results_tab_bar")), 6);
+    EXPECT_EQ(gap_below(child<QWidget>("results_tab_bar"), child<QWidget>("paned")), 0);
     EXPECT_EQ(gap_below(child<QWidget>("paned"), child<QWidget>("footer")), 8);
     EXPECT_EQ(gap_below(child<QWidget>("row1"), child<QWidget>("row2")), 10);
     EXPECT_EQ(child<QWidget>("searchbox")->layout()->contentsMargins(), QMargins(12, 12, 12, 12));

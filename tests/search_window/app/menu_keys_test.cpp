@@ -229,13 +229,14 @@ TEST_F(MenuAndKeys, ReturnElsewhereDoesNotSearch) {
 TEST_F(MenuAndKeys, TabGoesThroughTheControlsInTheirOrder) {
     query_entry()->setFocus();
     QStringList order;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order,
-              (QStringList{u"search_button"_s, u"reset_button"_s, u"field_combo"_s, u"mode_combo"_s,
-                           u"mark_check"_s, u"sura_combo"_s, u"tree"_s, u"arabic_text"_s}));
+    // No file is loaded: the juz chooser is off and Tab passes it by.
+    EXPECT_EQ(order, (QStringList{u"search_button"_s, u"reset_button"_s, u"field_combo"_s,
+                                  u"mode_combo"_s, u"mark_check"_s, u"sura_combo"_s,
+                                  u"results_tab_bar"_s, u"tree"_s, u"arabic_text"_s}));
 }
 
 TEST_F(MenuAndKeys, ButtonsRunTheirCommands) {
