@@ -37,7 +37,7 @@ struct Flag {
     void (*apply)(Options&);
 };
 
-constexpr std::array<Flag, 10> FLAGS{{
+constexpr std::array<Flag, 12> FLAGS{{
     {"--contains",
      [](Options& options) {
          options.whole_word = false;

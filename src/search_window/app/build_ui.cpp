@@ -19,6 +19,8 @@
 #include "search_window/widgets/text_scale_wheel.h"
 #include "search_window/widgets/weighted_splitter.h"
 #include "search_window/widgets/whole_lines_column.h"
+#include "search_window/widgets/wrapped_lines_room.h"
+#include "search_window/widgets/wrapping_row.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -51,6 +53,8 @@ constexpr int FIELD_CHOOSER_CHARS = 12;
 constexpr int MODE_CHOOSER_CHARS = 19;
 constexpr int SURA_CHOOSER_CHARS = 27;
 constexpr int JUZ_CHOOSER_CHARS = 10;
+constexpr int SETTINGS_GAP = 14;
+constexpr int SETTINGS_LINE_GAP = 6;
 constexpr int ARABIC_LINES = 4;
 constexpr int TRANSLATION_LINES = 5;
 constexpr int ARABIC_WEIGHT = 3;
@@ -126,6 +130,18 @@ QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
     auto* label = named(new QLabel(text, buddy->parentWidget()), name);
     label->setBuddy(buddy);
     return label;
+}
+
+// A label and its field side by side: one piece of a wrapping row, so that
+// a label never ends a line and leaves its field to the next.
+QWidget* side_by_side(QLabel* label, QWidget* field) {
+    auto* pair = new QWidget(field->parentWidget());
+    pair->setObjectName(field->objectName() + u"_pair"_s);
+    QHBoxLayout* layout = row_layout(pair);
+    layout->addWidget(label, 0, Qt::AlignVCenter);
+    layout->addSpacing(6);
+    layout->addWidget(field, 0, Qt::AlignVCenter);
+    return pair;
 }
 
 QWidget* build_header(QWidget* parent) {
@@ -208,7 +224,10 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
     auto* reset_button = styled(new QPushButton(u"RESET"_s, row1), u"reset_button"_s, u"TButton"_s);
     row1_layout->addWidget(reset_button, 0, Qt::AlignVCenter);
 
-    QHBoxLayout* row2_layout = row_layout(row2);
+    // The settings wrap onto a second line where the window is too narrow
+    // for all of them, rather than being cut at its right edge.
+    auto* row2_layout = new WrappingRow(row2, SETTINGS_GAP, SETTINGS_LINE_GAP);
+    keep_room_for_wrapped_lines(*row2, *row2_layout);
     field_combo =
         styled(new Chooser(
                    FIELD_CHOOSER_CHARS,
@@ -219,11 +238,8 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                    },
                    row2),
                u"field_combo"_s, u"TCombobox"_s);
-    row2_layout->addWidget(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
-    row2_layout->addWidget(field_combo, 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(14);
+    row2_layout->addWidget(
+        side_by_side(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), field_combo));
     mode_combo = styled(
         new Chooser(MODE_CHOOSER_CHARS,
                     {
@@ -233,32 +249,23 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                     },
                     row2),
         u"mode_combo"_s, u"TCombobox"_s);
-    row2_layout->addWidget(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
-    row2_layout->addWidget(mode_combo, 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(14);
+    row2_layout->addWidget(
+        side_by_side(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), mode_combo));
     auto* mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2),
                               u"mark_check"_s, u"TCheckbutton"_s);
-    row2_layout->addWidget(mark_check, 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(14);
+    row2_layout->addWidget(mark_check);
     sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}}, row2),
                         u"sura_combo"_s, u"TCombobox"_s);
-    row2_layout->addWidget(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), 0,
-                           Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
-    row2_layout->addWidget(sura_combo, 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(14);
+    row2_layout->addWidget(
+        side_by_side(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), sura_combo));
     QList<Chooser::Choice> juz_choices{{JUZ_ALL.toString(), {}}}; // no number: no filter
     for (int juz = 1; juz <= static_cast<int>(STANDARD_JUZ_COUNT); ++juz) {
         juz_choices.append({u"Juz "_s % QString::number(juz), QVariant::fromValue(juz)});
     }
     juz_combo =
         styled(new Chooser(JUZ_CHOOSER_CHARS, juz_choices, row2), u"juz_combo"_s, u"TCombobox"_s);
-    row2_layout->addWidget(label_for(juz_combo, u"&Juz:"_s, u"juz_label"_s), 0, Qt::AlignVCenter);
-    row2_layout->addSpacing(6);
-    row2_layout->addWidget(juz_combo, 0, Qt::AlignVCenter);
-    row2_layout->addStretch(1);
+    row2_layout->addWidget(
+        side_by_side(label_for(juz_combo, u"&Juz:"_s, u"juz_label"_s), juz_combo));
 
     bindings.bind(query_var, query_entry);
     bindings.bind(field_var, field_combo);

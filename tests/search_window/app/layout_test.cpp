@@ -1,11 +1,14 @@
 // The widget tree, its metrics, the results table and the text areas.
 
+#include "search_window/widgets/chooser.h"
 #include "search_window/widgets/text_area.h"
+#include "search_window/widgets/wrapping_row.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -22,7 +25,17 @@ using namespace Qt::StringLiterals;
 namespace tavrilo::gui_test {
 namespace {
 
-using Layout = WindowTest;
+class Layout : public WindowTest {
+protected:
+    // Every verse loaded as a hit, so that the table has rows to show.
+    void show_every_verse() {
+        HitList hits;
+        for (std::size_t i = 0; i < app().loaded_records()->size(); ++i) {
+            hits.push_back({share_record(app().loaded_records(), i), 1, 1});
+        }
+        show_hits(std::move(hits));
+    }
+};
 
 struct ExpectedWidget {
     const char* name;
@@ -119,9 +132,12 @@ int gap_below(const QWidget* upper, const QWidget* lower) {
     return lower->mapTo(window, QPoint(0, 0)).y() - upper_bottom;
 }
 
-// Gap between the right edge of `left` and the left edge of `right`.
+// Gap between the right edge of `left` and the left edge of `right`, in
+// window pixels: the two may stand in different frames of one row.
 int gap_right_of(const QWidget* left, const QWidget* right) {
-    return right->x() - (left->x() + left->width());
+    const QWidget* window = left->window();
+    return right->mapTo(window, QPoint(0, 0)).x() -
+           left->mapTo(window, QPoint(left->width(), 0)).x();
 }
 
 TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
@@ -159,7 +175,8 @@ TEST_F(Layout, ChildrenStandInOrderWithTheirGaps) {
     const auto* row1 = child<QWidget>("row1");
     const auto* reset = child<QWidget>("reset_button");
     EXPECT_EQ(reset->x() + reset->width(), row1->width());
-    EXPECT_LT(sura_combo()->x() + sura_combo()->width(), child<QWidget>("row2")->width());
+    const auto* row2 = child<QWidget>("row2");
+    EXPECT_LT(sura_combo()->mapTo(row2, QPoint(sura_combo()->width(), 0)).x(), row2->width());
     // The copy button and the buttons that read on stand at the right end
     // of the detail title's row.
     const auto* detail_top = child<QWidget>("detail_top");
@@ -209,28 +226,120 @@ TEST_F(Layout, OnlyTheResultsPaneAndTheDetailPaneGrowInHeight) {
     EXPECT_EQ(child<QWidget>("detail_frame")->height() - detail, 40);
 }
 
+// Two rows of the table in view, and one whole line of each text area.
+void expect_rows_and_whole_lines(const ResultsTable* table, const TextArea* arabic,
+                                 const TextArea* translation) {
+    const QRect viewport = table->viewport()->rect();
+    for (int row = 0; row < 2; ++row) {
+        const QRect rect = row_rect_of(table, row);
+        EXPECT_TRUE(viewport.contains(QPoint(10, rect.bottom()))) << row;
+    }
+    for (const TextArea* area : {arabic, translation}) {
+        EXPECT_GE(area->viewport()->height(), QFontMetrics(area->font()).lineSpacing())
+            << area->objectName().toStdString();
+    }
+}
+
 // At the smallest size the window allows, the tall Arabic lines do not push
 // the results out of sight: two rows stay in view, and one whole line of
 // each text area.
 TEST_F(Layout, SmallestWindowStillShowsRowsAndWholeLines) {
     load("details.xml");
-    HitList hits;
-    for (std::size_t i = 0; i < app().loaded_records()->size(); ++i) {
-        hits.push_back({share_record(app().loaded_records(), i), 1, 1});
-    }
-    show_hits(std::move(hits));
+    show_every_verse();
     app().resize(app().minimumSize());
     QCoreApplication::processEvents();
+    expect_rows_and_whole_lines(table(), arabic_text(), translation_text());
+}
 
-    const QRect viewport = table()->viewport()->rect();
-    for (int row = 0; row < 2; ++row) {
-        const QRect rect = row_rect(row);
-        EXPECT_TRUE(viewport.contains(QPoint(10, rect.bottom()))) << row;
+// Where `widget` is cut by a frame it stands in, the part of it in view;
+// its whole rectangle, in window pixels, where nothing cuts it.
+QRect part_in_view(const QWidget* widget) {
+    QRect seen = widget->rect();
+    for (const QWidget* inner = widget; !inner->isWindow(); inner = inner->parentWidget()) {
+        seen.translate(inner->pos());
+        seen &= inner->parentWidget()->rect();
     }
-    for (const TextArea* area : {arabic_text(), translation_text()}) {
-        EXPECT_GE(area->viewport()->height(), QFontMetrics(area->font()).lineSpacing())
-            << area->objectName().toStdString();
+    return seen;
+}
+
+// The settings row wraps where the window is too narrow for all of its
+// choosers, the juz chooser among them: every control of the search rows
+// whole, at its own size, beside no other, each label on its chooser's
+// line; the lines it wraps onto add to the window's height, not take from
+// the panes below.
+TEST_F(Layout, SearchRowsStayWholeAtEveryWidth) {
+    load("details.xml");
+    show_every_verse();
+    auto* row2 = child<QWidget>("row2");
+    auto* settings = dynamic_cast<WrappingRow*>(row2->layout());
+    ASSERT_NE(settings, nullptr);
+    QList<QWidget*> controls;
+    for (const char* name : {"query_label", "query_entry", "search_button", "reset_button",
+                             "field_label", "field_combo", "mode_label", "mode_combo", "mark_check",
+                             "sura_label", "sura_combo", "juz_label", "juz_combo"}) {
+        controls << child<QWidget>(name);
     }
+    const QList<std::pair<QString, QString>> labelled = {
+        {u"field_label"_s, u"field_combo"_s},
+        {u"mode_label"_s, u"mode_combo"_s},
+        {u"sura_label"_s, u"sura_combo"_s},
+        {u"juz_label"_s, u"juz_combo"_s},
+    };
+
+    const auto expect_whole = [&](const char* step, QSize size, int lines) {
+        SCOPED_TRACE(step);
+        SCOPED_TRACE(QString(u"%1x%2"_s).arg(size.width()).arg(size.height()).toStdString());
+        app().resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(settings->line_count(row2->width()), lines);
+        for (const QWidget* control : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(control->isVisible());
+            const QRect whole(control->mapTo(&app(), QPoint(0, 0)), control->size());
+            EXPECT_EQ(part_in_view(control), whole);
+            EXPECT_GE(control->width(), control->minimumSizeHint().width());
+            EXPECT_GE(control->height(), control->minimumSizeHint().height());
+            for (const QWidget* other : controls) {
+                if (other != control) {
+                    EXPECT_FALSE(
+                        whole.intersects(QRect(other->mapTo(&app(), QPoint(0, 0)), other->size())))
+                        << other->objectName().toStdString();
+                }
+            }
+        }
+        for (const auto& [label_name, chooser_name] : labelled) {
+            const auto* label = app().findChild<QWidget*>(label_name);
+            const auto* chooser = app().findChild<QWidget*>(chooser_name);
+            const int middle = label->mapTo(&app(), label->rect().center()).y();
+            EXPECT_EQ(middle, chooser->mapTo(&app(), chooser->rect().center()).y())
+                << label_name.toStdString();
+        }
+    };
+
+    // One line where the window is wide; at the smallest width the row
+    // wraps, and its second line adds to the window's height instead of
+    // taking from the panes below.
+    expect_whole("wide", QSize(1280, 820), 1);
+    expect_whole("narrow", QSize(980, 650), 2);
+    EXPECT_GT(app().height(), 650);
+    const int panes = child<QWidget>("paned")->height();
+    expect_rows_and_whole_lines(table(), arabic_text(), translation_text());
+    expect_whole("narrow", app().minimumSize(), 2);
+    EXPECT_EQ(child<QWidget>("paned")->height(), panes);
+
+    // A longer entry in the mode chooser as well.
+    auto* mode = child<QWidget>("mode_combo");
+    mode->setMinimumWidth(mode->sizeHint().width() + 80);
+    // The chooser's own frame takes the new width first.
+    QCoreApplication::processEvents();
+    expect_whole("a wider mode chooser", QSize(1280, 820), 1);
+    expect_whole("a wider mode chooser", QSize(980, 650), 2);
+    EXPECT_EQ(child<QWidget>("paned")->height(), panes);
+    expect_rows_and_whole_lines(table(), arabic_text(), translation_text());
+
+    // Wide enough for one line again: the window may be as low as before.
+    expect_whole("wide again", QSize(1280, 820), 1);
+    EXPECT_EQ(app().minimumSize(), QSize(980, 650));
 }
 
 TEST_F(Layout, ChoosersKeepTheirWidthWhateverTheyHold) {
