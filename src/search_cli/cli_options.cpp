@@ -124,10 +124,10 @@ void check_combination(const Options& options, std::optional<std::string_view> s
         throw UsageError("--output hanya dapat dipakai bersama --csv");
     }
     if (options.action == Action::suggest) {
-        // Suggestions always count whole words with marks ignored.
-        if (options.csv || options.json || options.all_verses || options.output ||
-            !options.whole_word || !options.ignore_marks) {
-            throw UsageError("--suggest hanya dapat digabung dengan --data, --field dan --sura");
+        // The suggestions count with the search's settings, and print only lines.
+        if (options.csv || options.json || options.all_verses || options.output) {
+            throw UsageError("--suggest hanya dapat digabung dengan --data, --field, --contains, "
+                             "--keep-marks dan --sura");
         }
     }
     if (options.action == Action::normal_forms && options.csv) {
@@ -221,8 +221,8 @@ std::string_view help_text() {
     return "Pemakaian: tavrilo-search [OPSI]... KATA_ATAU_FRASA\n"
            "          tavrilo-search --all --csv [--sura N] [--data BERKAS] [--output BERKAS]\n"
            "          tavrilo-search --all --json [--sura N] [--data BERKAS]\n"
-           "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--sura N]\n"
-           "                         KATA_ATAU_FRASA\n"
+           "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--contains]\n"
+           "                         [--keep-marks] [--sura N] KATA_ATAU_FRASA\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -238,7 +238,9 @@ std::string_view help_text() {
            "                    kata kunci, satu per baris, tanpa membaca data\n"
            "  --suggest         cetak saran untuk kata kunci, yang terbaik dahulu, satu\n"
            "                    per baris: ejaan<TAB>TEKS<TAB>AYAT<TAB>KEMUNCULAN\n"
-           "                    atau ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
+           "                    (dihitung dengan --field, --contains, --keep-marks dan\n"
+           "                    --sura yang diberikan), ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
+           "                    atau ayat<TAB>SURAH:AWAL-AKHIR<TAB>NAMA SURAH\n"
            "  --csv             cetak hasil sebagai CSV\n"
            "  --output BERKAS   bersama --csv: simpan CSV ke BERKAS\n"
            "  --json            cetak satu objek JSON per hasil, satu per baris, dengan\n"
