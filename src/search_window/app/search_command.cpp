@@ -1,11 +1,13 @@
 #include "search/hit_texts.h"
 #include "search/verse_search.h"
 #include "search_window/app/tavrilo_app.h"
+#include "search_window/texts/suggestion_texts.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
 #include "search_window/widgets/history_entry.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
+#include "suggest/reference/verse_reference.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -57,13 +59,36 @@ void TavriloApp::_run_search(const QString& raw_query) {
                       VerseFilter{.sura = _sura_filter_index()});
     HitList hits = find_hits(records, query);
     hits_verses = records;
+    const SuggestionIndex& index = _suggestion_index();
+    std::vector<Suggestion> suggestions = suggest(index, query);
+    const ReferenceReading reference = read_verse_reference(index, query.raw_text());
+    QString note = reference.past_end ? past_end_note(*reference.past_end) : QString();
+    if (hits.empty() && !suggestions.empty()) {
+        const Suggestion first = suggestions.front();
+        if (first.kind == Suggestion::Kind::verse) {
+            // A reference that is no text: its verses at once.
+            suggestions.erase(suggestions.begin());
+            _show_verses(first.verses);
+            _fill_suggestions(std::move(suggestions), note);
+            return;
+        }
+        if (first.derived) {
+            // What the rules say the reader meant is shown at once; the
+            // query field keeps what was typed.
+            suggestions.erase(suggestions.begin());
+            note = shown_instead_note(to_qstring(query.raw_text()), to_qstring(first.text));
+            query = SearchQuery(first.text, query.sides(), query.mode(), query.ignore_marks(),
+                                query.filter());
+            hits = find_hits(records, query);
+        }
+    }
     const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
     tree->show_hits(std::move(hits), std::move(query));
     stats_var = statistics;
     live_query = raw_query;
     status_var = u"Pencarian selesai | Bidang: " % field_var.value() % u" | Mode: " %
                  match_var.value() % u" | Surah: " % sura_var.value();
-    _fill_suggestions(tree->results().query());
+    _fill_suggestions(std::move(suggestions), note);
 }
 
 } // namespace tavrilo

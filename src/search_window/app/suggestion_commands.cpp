@@ -18,14 +18,14 @@ const SuggestionIndex& TavriloApp::_suggestion_index() {
     return suggestion_index.get();
 }
 
-void TavriloApp::_fill_suggestions(const SearchQuery& query) {
+void TavriloApp::_fill_suggestions(std::vector<Suggestion> suggestions, const QString& note) {
     const SuggestionIndex& index = _suggestion_index();
-    current_suggestions = suggest(index, query);
+    current_suggestions = std::move(suggestions);
     QList<SuggestionLink> links;
     for (const Suggestion& suggestion : current_suggestions) {
         links.append(suggestion_link(index, suggestion));
     }
-    suggestion_line->show_links(links);
+    suggestion_line->show_links(links, note);
 }
 
 void TavriloApp::_clear_suggestions() {
@@ -43,21 +43,30 @@ void TavriloApp::activate_suggestion(int position) {
         search();
         return;
     }
-    _show_verse(suggestion.record);
+    _show_verses(suggestion.verses);
 }
 
-void TavriloApp::_show_verse(std::size_t record) {
+void TavriloApp::_show_verses(const std::vector<VerseSpan>& spans) {
     // The line is emptied at every load, so its verses are of `records`.
-    if (record >= records->size()) {
+    HitList hits;
+    for (const VerseSpan& span : spans) {
+        if (span.first > span.last || span.last >= records->size()) {
+            return;
+        }
+        for (std::size_t record = span.first; record <= span.last; ++record) {
+            hits.push_back(SearchHit{share_record(records, record), 0, 0});
+        }
+    }
+    if (hits.empty()) {
         return;
     }
-    // The verse is shown, not found: nothing in it counts, so nothing is
-    // marked, and a changed setting has nothing to search for again.
+    // The verses are shown, not found: nothing in them counts, so nothing
+    // is marked, and a changed setting has nothing to search for again.
     live_query.clear();
     saved_results.reset();
     hits_verses = records;
-    tree->show_hits(HitList{SearchHit{share_record(records, record), 0, 0}}, {});
-    const QString name = verse_name((*records)[record]);
+    tree->show_hits(std::move(hits), {});
+    const QString name = verses_name(*records, spans);
     stats_var = u"Menampilkan " % name % u" dari rujukan ayat.";
     status_var = u"Rujukan ayat | " % name % u" ditampilkan";
 }

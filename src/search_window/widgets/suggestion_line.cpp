@@ -70,9 +70,13 @@ SuggestionLine::SuggestionLine(QWidget* parent)
     clear();
 }
 
-void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links) {
+void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links, const QString& note) {
     shown = static_cast<int>(std::min<qsizetype>(shown_links.size(), MAX_LINKS));
-    intro->setText(shown > 0 ? u"Mungkin maksud Anda: "_s : QString());
+    QString text = note;
+    if (shown > 0) {
+        text += (note.isEmpty() ? QString() : u" · "_s) + u"Mungkin maksud Anda: "_s;
+    }
+    intro->setText(text);
     for (int i = 0; i < MAX_LINKS; ++i) {
         QPushButton* link = links[static_cast<std::size_t>(i)];
         const bool visible = i < shown;

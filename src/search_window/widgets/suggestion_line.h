@@ -17,8 +17,8 @@ struct SuggestionLink {
     QString accessible_name;
 };
 
-// The line under the statistics line: "Mungkin maksud Anda: " and up to five
-// links separated by " · ". Each link is a flat button, so that Tab reaches
+// The line under the statistics line: a note, if any, "Mungkin maksud Anda: "
+// and up to five links separated by " · ". Each link is a flat button, so that Tab reaches
 // it and Return or Space activates it. The line keeps its height when empty.
 class SuggestionLine final : public QFrame {
     Q_OBJECT
@@ -28,8 +28,10 @@ public:
 
     explicit SuggestionLine(QWidget* parent);
 
-    // Shows the links, or nothing when the list is empty; at most MAX_LINKS.
-    void show_links(const QList<SuggestionLink>& links);
+    // Shows `note` (what the search did instead, or why a reference shows
+    // less), then the links, or nothing when both are empty; at most
+    // MAX_LINKS links.
+    void show_links(const QList<SuggestionLink>& links, const QString& note = {});
     void clear();
     // Fixes the line's height at that of a line with links, in the fonts
     // the style sheet gives: the panel does not change height when it fills.
