@@ -91,6 +91,22 @@ void BM_Suggest(benchmark::State& state) {
                    " saran");
 }
 
+// The same queries in containment mode (0) and with the marks kept (1),
+// where the counts are made verse by verse in the verses the index names.
+void BM_SuggestInMode(benchmark::State& state) {
+    static const SuggestionIndex index(bundled_records());
+    const Query& query = QUERIES[state.range(0)];
+    const bool contains = state.range(1) == 0;
+    const SearchQuery search(query.text, {}, contains ? MatchMode::contains : MatchMode::whole_word,
+                             contains, {});
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = suggest(index, search).size();
+    }
+    state.SetLabel(std::string(contains ? "mengandung" : "harakat") + " | " + query.words + " | " +
+                   query.text + " | " + std::to_string(found) + " saran");
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadQuranXml)->Unit(benchmark::kMillisecond);
@@ -100,5 +116,9 @@ BENCHMARK(BM_LoadThenSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_BuildSuggestionIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildSuggestionSide)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Suggest)->ArgName("query")->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SuggestInMode)
+    ->ArgNames({"query", "mode"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace tavrilo::bench

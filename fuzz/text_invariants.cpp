@@ -434,35 +434,40 @@ std::optional<std::string> broken_suggestions(const TextPair& pair) {
          {SearchSides{true, true}, SearchSides{true, false}, SearchSides{false, true}}) {
         for (const std::optional<std::int64_t> sura :
              {std::optional<std::int64_t>{}, std::optional<std::int64_t>{2}}) {
-            const std::vector<Suggestion> suggestions =
-                suggest(index, SearchQuery(pair.needle, sides, MatchMode::whole_word, true,
-                                           {.sura = sura}));
-            if (suggestions.size() > MAX_SUGGESTIONS) {
-                return std::string("suggest gives more than MAX_SUGGESTIONS");
-            }
-            for (const Suggestion& suggestion : suggestions) {
-                if (suggestion.kind == Suggestion::Kind::verse) {
-                    if (suggestion.record >= records->size()) {
-                        return std::string("suggest names a verse that is not loaded");
+            // The default settings, and containment with the marks kept, which
+            // are counted verse by verse.
+            for (const bool whole : {true, false}) {
+                const MatchMode mode = whole ? MatchMode::whole_word : MatchMode::contains;
+                const std::vector<Suggestion> suggestions =
+                    suggest(index, SearchQuery(pair.needle, sides, mode, whole, {.sura = sura}));
+                if (suggestions.size() > MAX_SUGGESTIONS) {
+                    return std::string("suggest gives more than MAX_SUGGESTIONS");
+                }
+                for (const Suggestion& suggestion : suggestions) {
+                    if (suggestion.kind == Suggestion::Kind::verse) {
+                        for (const VerseSpan& span : suggestion.verses) {
+                            if (span.first > span.last || span.last >= records->size()) {
+                                return std::string("suggest names a verse that is not loaded");
+                            }
+                        }
+                        continue;
                     }
-                    continue;
-                }
-                const HitList hits =
-                    find_hits(records, SearchQuery(suggestion.text, sides, MatchMode::whole_word,
-                                                   true, {.sura = sura}));
-                std::size_t occurrences = 0;
-                for (const SearchHit& hit : hits) {
-                    occurrences += hit.total_count();
-                }
-                if (hits.size() != suggestion.count.verses ||
-                    occurrences != suggestion.count.occurrences || hits.empty()) {
-                    return "suggested spelling \"" + suggestion.text +
-                           "\" does not find what it claims";
-                }
-                const std::string_view query = trim(pair.needle);
-                if (normalize_arabic(suggestion.text) == normalize_arabic(query) &&
-                    normalize_indonesian(suggestion.text) == normalize_indonesian(query)) {
-                    return "suggest offers the query's own spelling";
+                    const HitList hits = find_hits(
+                        records, SearchQuery(suggestion.text, sides, mode, whole, {.sura = sura}));
+                    std::size_t occurrences = 0;
+                    for (const SearchHit& hit : hits) {
+                        occurrences += hit.total_count();
+                    }
+                    if (hits.size() != suggestion.count.verses ||
+                        occurrences != suggestion.count.occurrences || hits.empty()) {
+                        return "suggested spelling \"" + suggestion.text +
+                               "\" does not find what it claims";
+                    }
+                    const std::string_view query = trim(pair.needle);
+                    if (normalize_arabic(suggestion.text) == normalize_arabic(query) &&
+                        normalize_indonesian(suggestion.text) == normalize_indonesian(query)) {
+                        return "suggest offers the query's own spelling";
+                    }
                 }
             }
         }

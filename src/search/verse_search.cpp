@@ -9,52 +9,90 @@
 
 namespace tavrilo {
 
-HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
-    HitList hits;
-    if (!records) {
-        return hits;
-    }
-    const std::string& query_arabic = query.arabic_form();
-    const std::string& query_indonesian = query.indonesian_form();
-    const bool read_arabic = query.reads_arabic();
-    const bool read_indonesian = query.reads_indonesian();
-    const bool whole_word = query.whole_word();
-    const WordFamilies* families = query.word_families();
-    if (!read_arabic && !read_indonesian) {
-        return hits;
-    }
-    const std::shared_ptr<const VerseForms> forms = verse_forms_of(records);
-    const VerseFormColumn* arabic = read_arabic ? &forms->arabic(query.ignore_marks()) : nullptr;
-    const VerseFormColumn* indonesian = read_indonesian ? &forms->indonesian() : nullptr;
-    // In word-forms mode each side's families, made ready once.
-    std::optional<FamilySequence> arabic_families;
-    std::optional<FamilySequence> indonesian_families;
-    if (families != nullptr) {
-        arabic_families.emplace(query.arabic_families(), families->arabic());
-        indonesian_families.emplace(query.indonesian_families(), families->indonesian());
-    }
-    for (std::size_t i = 0; i < records->size(); ++i) {
-        const AyaRecord& record = (*records)[i];
-        if (!query.filter().admits(record)) {
-            continue;
+namespace {
+
+// Counts one query in the verses of one load, by their position.
+class VerseCounter final {
+public:
+    VerseCounter(const SharedRecords& records, const SearchQuery& query)
+        : records(records)
+        , query(query)
+        , forms(verse_forms_of(records))
+        , arabic(query.reads_arabic() ? &forms->arabic(query.ignore_marks()) : nullptr)
+        , indonesian(query.reads_indonesian() ? &forms->indonesian() : nullptr) {
+        // In word-forms mode each side's families, made ready once.
+        if (const WordFamilies* families = query.word_families()) {
+            arabic_families.emplace(query.arabic_families(), families->arabic());
+            indonesian_families.emplace(query.indonesian_families(), families->indonesian());
         }
+    }
+
+    // Appends the verse at `i` to `hits` when the filter admits it and it
+    // holds at least one occurrence.
+    void add_if_hit(std::size_t i, HitList& hits) const {
+        if (!query.filter().admits((*records)[i])) {
+            return;
+        }
+        const bool whole_word = query.whole_word();
         std::size_t arabic_count = 0;
         std::size_t indonesia_count = 0;
         if (arabic != nullptr) {
             const std::string_view form = arabic->at(i);
             arabic_count = arabic_families ? arabic_families->count(form)
                            : query.ignore_marks()
-                               ? count_in_normal_forms(form, query_arabic, whole_word)
+                               ? count_in_normal_forms(form, query.arabic_form(), whole_word)
                                : count_with_marks(form, query.marked_arabic(), whole_word);
         }
         if (indonesian != nullptr) {
             const std::string_view form = indonesian->at(i);
-            indonesia_count = indonesian_families
-                                  ? indonesian_families->count(form)
-                                  : count_in_normal_forms(form, query_indonesian, whole_word);
+            indonesia_count =
+                indonesian_families
+                    ? indonesian_families->count(form)
+                    : count_in_normal_forms(form, query.indonesian_form(), whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
             hits.push_back({share_record(records, i), arabic_count, indonesia_count});
+        }
+    }
+
+private:
+    const SharedRecords& records;
+    const SearchQuery& query;
+    std::shared_ptr<const VerseForms> forms;
+    const VerseFormColumn* arabic;
+    const VerseFormColumn* indonesian;
+    std::optional<FamilySequence> arabic_families;
+    std::optional<FamilySequence> indonesian_families;
+};
+
+bool reads_anything(const SharedRecords& records, const SearchQuery& query) {
+    return records && (query.reads_arabic() || query.reads_indonesian());
+}
+
+} // namespace
+
+HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
+    HitList hits;
+    if (!reads_anything(records, query)) {
+        return hits;
+    }
+    const VerseCounter counter(records, query);
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        counter.add_if_hit(i, hits);
+    }
+    return hits;
+}
+
+HitList find_hits_in(const SharedRecords& records, const SearchQuery& query,
+                     std::span<const std::uint32_t> positions) {
+    HitList hits;
+    if (!reads_anything(records, query)) {
+        return hits;
+    }
+    const VerseCounter counter(records, query);
+    for (const std::uint32_t i : positions) {
+        if (i < records->size()) {
+            counter.add_if_hit(i, hits);
         }
     }
     return hits;

@@ -198,12 +198,10 @@ void check_combination(const Options& options, std::optional<std::string_view> s
         throw UsageError("--normal-forms tidak dapat digabung dengan --forms");
     }
     if (options.action == Action::suggest) {
-        // Suggestions always count whole words with marks ignored.
-        if (options.csv || options.json || options.all_verses || options.output ||
-            !options.whole_word || !options.ignore_marks) {
-            throw UsageError(
-                "--suggest hanya dapat digabung dengan --data, --field, --sura, --juz dan "
-                "--forms");
+        // The suggestions count with the search's settings, and print only lines.
+        if (options.csv || options.json || options.all_verses || options.output) {
+            throw UsageError("--suggest hanya dapat digabung dengan --data, --field, --contains, "
+                             "--keep-marks, --forms, --sura dan --juz");
         }
     }
     if (options.action == Action::normal_forms && options.csv) {
@@ -303,8 +301,9 @@ std::string_view help_text() {
            "          tavrilo-search --all --json [--sura N] [--juz N] [--data BERKAS]\n"
            "          tavrilo-search --forms --list-forms [--data BERKAS] [--field BIDANG]\n"
            "                         [--sura N] [--juz N] KATA_ATAU_FRASA\n"
-           "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--sura N]\n"
-           "                         [--juz N] KATA_ATAU_FRASA\n"
+           "          tavrilo-search --suggest [--data BERKAS] [--field BIDANG] [--contains]\n"
+           "                         [--keep-marks] [--forms] [--sura N] [--juz N]\n"
+           "                         KATA_ATAU_FRASA\n"
            "Mencari kata atau frasa pada teks Arab Uthmani dan terjemahan Indonesia\n"
            "dengan pencarian yang sama seperti jendela Tavrilo ID, lalu mencetak\n"
            "tabel hasil dan baris statistik.\n"
@@ -327,7 +326,10 @@ std::string_view help_text() {
            "                    kata kunci, satu per baris, tanpa membaca data\n"
            "  --suggest         cetak saran untuk kata kunci, yang terbaik dahulu, satu\n"
            "                    per baris: ejaan<TAB>TEKS<TAB>AYAT<TAB>KEMUNCULAN\n"
-           "                    atau ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH\n"
+           "                    (dihitung dengan --field, --contains, --keep-marks,\n"
+           "                    --forms, --sura dan --juz yang diberikan),\n"
+           "                    ayat<TAB>SURAH:AYAT<TAB>NAMA SURAH,\n"
+           "                    ayat<TAB>SURAH:AWAL-AKHIR<TAB>NAMA SURAH\n"
            "                    atau juz<TAB>N<TAB>AYAT_PERTAMA-AYAT_TERAKHIR\n"
            "  --csv             cetak hasil sebagai CSV\n"
            "  --per-sura        cetak CSV satu baris per surah yang memuat hasil:\n"

@@ -23,14 +23,21 @@ std::string format_suggestions(const SuggestionIndex& index,
     std::string out;
     for (const Suggestion& suggestion : suggestions) {
         if (suggestion.kind == Suggestion::Kind::juz) {
-            const VerseSpan span = juz_verses(suggestion.juz);
+            const JuzSpan span = juz_verses(suggestion.juz);
             out += "juz\t" + std::to_string(suggestion.juz) + '\t' +
                    std::to_string(span.first.sura) + ':' + std::to_string(span.first.aya) + '-' +
                    std::to_string(span.last.sura) + ':' + std::to_string(span.last.aya) + '\n';
         } else if (suggestion.kind == Suggestion::Kind::verse) {
-            const AyaRecord& record = (*index.records())[suggestion.record];
-            out += "ayat\t" + std::to_string(record.sura_index) + ':' +
-                   std::to_string(record.aya_index) + '\t' + one_field(record.sura_name) + '\n';
+            for (const VerseSpan& span : suggestion.verses) {
+                const AyaRecord& first = (*index.records())[span.first];
+                const AyaRecord& last = (*index.records())[span.last];
+                out += "ayat\t" + std::to_string(first.sura_index) + ':' +
+                       std::to_string(first.aya_index);
+                if (span.last != span.first) {
+                    out += '-' + std::to_string(last.aya_index);
+                }
+                out += '\t' + one_field(first.sura_name) + '\n';
+            }
         } else {
             out += "ejaan\t" + one_field(suggestion.text) + '\t' +
                    std::to_string(suggestion.count.verses) + '\t' +

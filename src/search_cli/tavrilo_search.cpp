@@ -196,7 +196,8 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 int print_suggestions(const cli::Options& options) {
     const SuggestionIndex index(load_records(options));
     check_numbering(options, *index.records());
-    const std::vector<Suggestion> suggestions = suggest(index, search_query(options));
+    const std::vector<Suggestion> suggestions =
+        suggest(index, search_query(options, families_for(options, index.records())));
     write_stdout(cli::format_suggestions(index, suggestions));
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }

@@ -1,6 +1,7 @@
 #include "suggest/suggestions.h"
 
 #include "base/whitespace.h"
+#include "suggest/index/searched_count.h"
 #include "suggest/phrase_search.h"
 #include "suggest/reference/juz_reference.h"
 #include "suggest/reference/verse_reference.h"
@@ -45,17 +46,36 @@ std::string joined_text(const SideIndex& side, const std::vector<std::uint32_t>&
 struct Ranked {
     Suggestion suggestion;
     Closeness closeness;
+    int tier;
 };
 
-// A whole-word search with marks ignored for `text`, on the sides and in the
-// filter of `query`: what a suggestion's count is the count of.
+// How a phrase was found from what was typed: 0, derived by the spelling
+// rules (the same loose key); 1, Latin words with the same three or more
+// consonants, no more than two vowels written another way (rizki, rezeki;
+// not yasin, asin, nor pengasin, pingsan); 2, a look-alike, found by edit
+// distance only.
+int tier_of(const Closeness& closeness, SuggestionScript script, std::size_t typed_consonants) {
+    if (closeness.key == 0) {
+        return 0;
+    }
+    constexpr std::size_t MAX_VOWEL_EDITS = 2;
+    return script == SuggestionScript::latin && closeness.consonants == 0 &&
+                   typed_consonants >= 3 && closeness.key <= MAX_VOWEL_EDITS
+               ? 1
+               : 2;
+}
+
+// The search for `text` with the settings of `query`: what a suggestion's
+// count is the count of, so that following it finds what it says.
 SearchQuery counted_query(std::string_view text, const SearchQuery& query) {
-    return {text, query.sides(), MatchMode::whole_word, true, query.filter()};
+    return {text,           query.sides(),
+            query.mode(),   query.ignore_marks(),
+            query.filter(), query.shared_word_families()};
 }
 
 std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
                                              const SearchQuery& counted, const Side& side,
-                                             std::size_t limit) {
+                                             bool look_alikes, std::size_t limit) {
     const std::string_view query = counted.raw_text();
     std::vector<std::string_view> raw_words;
     std::vector<std::string> normal_forms;
@@ -71,10 +91,11 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
     }
     std::vector<Segment> single;
     std::vector<Segment> joined;
+    std::size_t typed_consonants = 0;
     for (std::size_t i = 0; i < raw_words.size(); ++i) {
-        single.push_back(
-            {word_candidates(side.index, typed_word(raw_words[i], normal_forms[i], side.script),
-                             side.script, CANDIDATES_PER_WORD)});
+        const TypedWord typed = typed_word(raw_words[i], normal_forms[i], side.script);
+        typed_consonants += typed.consonants.size();
+        single.push_back({word_candidates(side.index, typed, side.script, CANDIDATES_PER_WORD)});
         if (i + 1 < raw_words.size()) {
             const std::string together = std::string(raw_words[i]) + std::string(raw_words[i + 1]);
             joined.push_back({word_candidates(
@@ -92,8 +113,7 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
         }
     });
 
-    const std::string& query_normal =
-        side.script == SuggestionScript::arabic ? counted.arabic_form() : counted.indonesian_form();
+    const std::string query_normal = side.normal_form(query);
     std::vector<const Phrase*> ordered;
     for (const auto& [words, phrase] : phrases) {
         ordered.push_back(&phrase);
@@ -107,7 +127,7 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
 
     // A query that finds something is spelled as the text has it: only the
     // same word in another, more frequent spelling is then worth saying.
-    const WholeWordCount own = count_whole_words(index, counted);
+    const WholeWordCount own = count_as_searched(index, counted);
     const bool query_found = own.occurrences > 0;
 
     std::vector<Ranked> ranked;
@@ -141,14 +161,16 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
             continue;
         }
         Suggestion suggestion;
-        suggestion.count = count_whole_words(index, counted_query(text, counted));
+        suggestion.count = count_as_searched(index, counted_query(text, counted));
         if (suggestion.count.verses == 0 ||
             (query_found && suggestion.count.occurrences <= own.occurrences)) {
             continue;
         }
         suggestion.text = std::move(text);
+        const int tier = tier_of(phrase->closeness, side.script, typed_consonants);
+        suggestion.derived = tier < 2;
         taken.push_back(normal);
-        ranked.push_back({std::move(suggestion), phrase->closeness});
+        ranked.push_back({std::move(suggestion), phrase->closeness, tier});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.closeness != b.closeness) {
@@ -156,6 +178,25 @@ std::vector<Suggestion> spelling_suggestions(const SuggestionIndex& index,
         }
         return a.suggestion.count.occurrences > b.suggestion.count.occurrences;
     });
+    // A spelling the rules derive from what was typed says what the reader
+    // meant; a look-alike only guesses (الصلاة is not ٱلضَّلَٰلَةَ, sholat not
+    // salam). Look-alikes come only when nothing is derived, and then only
+    // the closest.
+    if (!ranked.empty()) {
+        const int best =
+            std::min_element(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+                return a.tier < b.tier;
+            })->tier;
+        if (best == 2 && !look_alikes) {
+            return {};
+        }
+        std::erase_if(ranked, [best](const Ranked& r) { return r.tier != best; });
+        const std::size_t nearest = ranked.front().closeness.key;
+        if (best == 2) {
+            std::erase_if(ranked,
+                          [nearest](const Ranked& r) { return r.closeness.key != nearest; });
+        }
+    }
     std::vector<Suggestion> suggestions;
     for (Ranked& entry : ranked) {
         if (suggestions.size() >= limit) {
@@ -186,28 +227,34 @@ std::vector<Suggestion> suggest(const SuggestionIndex& index, const SearchQuery&
         return suggestions;
     }
     const ReferenceReading reference = read_verse_reference(index, query);
-    if (reference.verse) {
-        Suggestion verse;
-        verse.kind = Suggestion::Kind::verse;
-        verse.record = reference.verse->record;
-        suggestions.push_back(std::move(verse));
+    std::optional<Suggestion> verses;
+    if (!reference.verses.empty()) {
+        verses.emplace();
+        verses->kind = Suggestion::Kind::verse;
+        verses->verses = reference.verses;
+        verses->record = reference.verses.front().first;
     }
-    if (reference.names_a_verse) {
-        return suggestions; // the words of a reference are no misspelling
+    if (reference.names_a_verse && reference.marked) {
+        // The words of a reference are no misspelling.
+        if (verses) {
+            suggestions.push_back(std::move(*verses));
+        }
+        return suggestions;
     }
     const SearchSides sides = search.sides();
     const bool arabic = sides.arabic && (!sides.indonesian || has_arabic_script(query));
     const bool latin = sides.indonesian && !arabic;
-    if (!arabic && !latin) {
-        return suggestions;
+    if (arabic || latin) {
+        const Side side = arabic ? Side{index.arabic(), SuggestionScript::arabic}
+                                 : Side{index.indonesian(), SuggestionScript::latin};
+        // A sura's name is what was meant, or a word spelled another way;
+        // a word that only looks like it is neither.
+        const bool look_alikes = !reference.names_a_verse;
+        suggestions = spelling_suggestions(index, search, side, look_alikes,
+                                           MAX_SUGGESTIONS - (verses ? 1 : 0));
     }
-    const Side side = arabic ? Side{index.arabic(), SuggestionScript::arabic}
-                             : Side{index.indonesian(), SuggestionScript::latin};
-    // The counts ignore marks: the query's own forms serve when it does too.
-    const SearchQuery counted = search.ignore_marks() ? search : counted_query(query, search);
-    for (Suggestion& spelling :
-         spelling_suggestions(index, counted, side, MAX_SUGGESTIONS - suggestions.size())) {
-        suggestions.push_back(std::move(spelling));
+    if (verses) {
+        suggestions.push_back(std::move(*verses));
     }
     return suggestions;
 }

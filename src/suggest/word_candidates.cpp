@@ -4,6 +4,7 @@
 #include "suggest/spelling/edit_distance.h"
 #include "suggest/spelling/latin_spelling.h"
 #include "text_matching/code_points.h"
+#include "text_matching/normal_forms.h"
 
 #include <algorithm>
 
@@ -13,6 +14,10 @@ namespace {
 
 // Distances beyond this only order what is already far off.
 constexpr std::size_t SPELLING_CAP = 4;
+
+// A word of fewer letters is not looked for with the article in front: "lah"
+// is a particle, not Allah.
+constexpr std::size_t ARTICLE_MIN_LETTERS = 4;
 
 // A slip is looked for only in words of four letters or more, and two slips
 // only in long words: in short words one letter changes the word.
@@ -28,14 +33,14 @@ public:
         , typed(typed)
         , script(script) {}
 
-    void add(WordId id, std::size_t key_distance) {
+    void add(WordId id, std::size_t key_distance, bool through_article = false) {
         const auto found = std::find_if(candidates.begin(), candidates.end(),
                                         [id](const WordCandidate& c) { return c.word == id; });
         if (found != candidates.end()) {
             found->closeness.key = std::min(found->closeness.key, key_distance);
             return;
         }
-        candidates.push_back(measure(id, key_distance));
+        candidates.push_back(measure(id, key_distance, through_article));
     }
 
     std::vector<WordCandidate> take(std::size_t limit) {
@@ -56,7 +61,7 @@ public:
     }
 
 private:
-    WordCandidate measure(WordId id, std::size_t key_distance) const {
+    WordCandidate measure(WordId id, std::size_t key_distance, bool through_article) const {
         WordCandidate candidate{id,
                                 {key_distance, 0, SPELLING_CAP + 1},
                                 side.word_spellings[id].front().surface,
@@ -78,10 +83,16 @@ private:
             }
         } else {
             const std::u32string sound = latin_sound_form(side.normal_form(id));
-            candidate.closeness.spelling =
-                capped_edit_distance(typed.spelling, sound, SPELLING_CAP);
-            candidate.closeness.consonants = capped_edit_distance(
-                typed.consonants, latin_consonants(latin_key(sound)), SPELLING_CAP);
+            // The word written with the article is the typed word spelled
+            // as the text joins it, not a longer word.
+            const std::u32string& spelling =
+                through_article ? typed.article_spelling : typed.spelling;
+            candidate.closeness.spelling = capped_edit_distance(spelling, sound, SPELLING_CAP);
+            candidate.closeness.consonants =
+                through_article
+                    ? 0
+                    : capped_edit_distance(typed.consonants, latin_consonants(latin_key(sound)),
+                                           SPELLING_CAP);
             std::uint32_t best_count = 0;
             for (const WordSpelling& spelling : side.word_spellings[id]) {
                 if (side.surface_offered[spelling.surface] && spelling.count > best_count) {
@@ -103,6 +114,37 @@ private:
     std::vector<WordCandidate> candidates;
 };
 
+void add_key(std::vector<std::u32string>& keys, std::u32string key, std::u32string_view own) {
+    if (!key.empty() && key != own && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        keys.push_back(std::move(key));
+    }
+}
+
+std::vector<std::u32string> latin_variant_keys(std::string_view raw, std::u32string_view own) {
+    namespace rules = spelling_rules;
+    std::vector<std::u32string> keys;
+    std::u32string typed = to_code_points(raw);
+    if (typed.find_first_of(rules::LATIN_HAMZA_SIGNS) != std::u32string::npos) {
+        for (char32_t& c : typed) {
+            if (rules::LATIN_HAMZA_SIGNS.find(c) != std::u32string_view::npos) {
+                c = rules::LATIN_HAMZA_LETTER;
+            }
+        }
+        add_key(keys, latin_key(latin_sound_form(normalize_indonesian(code_points_to_utf8(typed)))),
+                own);
+    }
+    if (own.size() >= ARTICLE_MIN_LETTERS) {
+        for (const rules::Rewrite& end : rules::LATIN_WORD_ENDS) {
+            if (own.ends_with(end.from)) {
+                std::u32string key(own.substr(0, own.size() - end.from.size()));
+                key += end.to;
+                add_key(keys, latin_key(key), own);
+            }
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 TypedWord typed_word(std::string_view raw, std::string normal_form, SuggestionScript script) {
@@ -115,6 +157,11 @@ TypedWord typed_word(std::string_view raw, std::string normal_form, SuggestionSc
         typed.spelling = latin_sound_form(typed.normal_form);
         typed.key = latin_key(typed.spelling);
         typed.consonants = latin_consonants(typed.key);
+        if (typed.spelling.size() >= ARTICLE_MIN_LETTERS) {
+            typed.article_spelling = latin_sound_form("al" + typed.normal_form);
+            typed.article_key = latin_key(typed.article_spelling);
+        }
+        typed.variant_keys = latin_variant_keys(raw, typed.key);
     }
     return typed;
 }
@@ -130,6 +177,16 @@ std::vector<WordCandidate> word_candidates(const SideIndex& side, const TypedWor
     }
     for (const WordId id : side.words_by_key.find(typed.key)) {
         set.add(id, 0);
+    }
+    for (const std::u32string& key : typed.variant_keys) {
+        for (const WordId id : side.words_by_key.find(key)) {
+            set.add(id, 0);
+        }
+    }
+    if (!typed.article_key.empty()) {
+        for (const WordId id : side.words_by_key.find(typed.article_key)) {
+            set.add(id, 0, true);
+        }
     }
     // Slips of the keyboard: keys one or two edits away, among the keys of
     // about the same length.

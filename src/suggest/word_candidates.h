@@ -32,6 +32,8 @@ struct Closeness {
 
 struct WordCandidate {
     WordId word;
+    // Key 0: derived by the spelling rules from what was typed; above 0: a
+    // look-alike, found by edit distance only.
     Closeness closeness;
     std::uint32_t surface; // the spelling closest to what was typed
     bool same_normal_form; // the typed word itself, as the search reads it
@@ -45,6 +47,14 @@ struct TypedWord {
     std::u32string spelling; // standard-spelling or sound form
     std::u32string key;
     std::u32string consonants; // Latin only
+    // Latin only: the sound form and key of the word with the article in
+    // front, which the text writes as one word (Quran -> Alquran); empty
+    // for a word too short to be a name of its own.
+    std::u32string article_spelling;
+    std::u32string article_key;
+    // Latin only: the keys of the other spellings of the word that the rules
+    // give (LATIN_HAMZA_SIGNS, LATIN_WORD_ENDS).
+    std::vector<std::u32string> variant_keys;
 };
 
 [[nodiscard]] TypedWord typed_word(std::string_view raw, std::string normal_form,

@@ -47,7 +47,7 @@ int juz_of(std::int64_t sura, std::int64_t aya) {
     return static_cast<int>(after - JUZ_STARTS.begin());
 }
 
-VerseSpan juz_verses(int juz) {
+JuzSpan juz_verses(int juz) {
     if (juz < 1 || juz > static_cast<int>(STANDARD_JUZ_COUNT)) {
         return {{1, 1}, {0, 0}};
     }
@@ -64,7 +64,7 @@ bool juz_meets_sura(int juz, std::int64_t sura_index) {
     if (info == nullptr) {
         return false;
     }
-    const VerseSpan span = juz_verses(juz);
+    const JuzSpan span = juz_verses(juz);
     return span.first <= StandardVerse{sura_index, info->verse_count} &&
            StandardVerse{sura_index, 1} <= span.last;
 }

@@ -23,7 +23,7 @@ namespace tavrilo {
 [[nodiscard]] int juz_of(std::int64_t sura, std::int64_t aya);
 
 // The first and last verse of a juz, both included.
-struct VerseSpan {
+struct JuzSpan {
     StandardVerse first;
     StandardVerse last;
 
@@ -31,7 +31,7 @@ struct VerseSpan {
 };
 
 // The verses of juz 1..30; any other number gives an empty span.
-[[nodiscard]] VerseSpan juz_verses(int juz);
+[[nodiscard]] JuzSpan juz_verses(int juz);
 
 // Whether the juz and the sura share at least one verse: juz 30 holds the
 // suras 78 to 114, juz 1 the first 141 verses of sura 2 among them.

@@ -24,9 +24,10 @@ EXPECTED_STATUS = "Pencarian selesai | Bidang: Semua | Mode: Kata/Frasa utuh | S
 # The name a screen reader announces for each control, by role. A combo box
 # is named by its value on Linux, as in GTK: its label comes through the
 # "labelled by" relation.
-# Typed in the pesantren spelling; the translation writes "salat".
-VARIANT_QUERY = "sholat"
-VARIANT_MEANT = "salat"
+# Typed with a slip of one letter; the translation writes "rahmat". (A
+# spelling the rules derive, such as sholat, is shown at once, not linked.)
+VARIANT_QUERY = "rahmad"
+VARIANT_MEANT = "rahmat"
 
 EXPECTED_NAMES = {
     "text": ["Kata / frasa:", "Teks Arab ayat", "Terjemahan Indonesia ayat"],
@@ -214,8 +215,8 @@ def main():
         listener, "object:property-change:accessible-name",
         "object:property-change:accessible-description")
 
-    # A query in another common spelling brings the suggestion links, each a
-    # button with a name of its own.
+    # A query with a slip brings the suggestion links, each a button with a
+    # name of its own.
     entry.queryEditableText().setTextContents(VARIANT_QUERY)
     wait_for("ejaan lain di kolom isian",
              lambda: entry.queryText().getText(0, -1) == VARIANT_QUERY, 5)

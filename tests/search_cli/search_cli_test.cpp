@@ -459,8 +459,7 @@ TEST_F(SearchCli, SuggestPrintsOneSuggestionALine) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--suggest"},
                                                {"--suggest", "--csv", "rahmat"},
-                                               {"--suggest", "--contains", "rahmat"},
-                                               {"--suggest", "--keep-marks", "rahmat"},
+                                               {"--suggest", "--json", "rahmat"},
                                                {"--suggest", "--all"}}) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const Outcome result = run(with_fixture(args));
@@ -635,6 +634,53 @@ TEST_F(SearchCli, FormsOnTheBundledData) {
     EXPECT_TRUE(listed.out.starts_with("bentuk\tindonesia\tPengampun\t96\t96\n"
                                        "bentuk\tindonesia\tampunan\t68\t74\n"))
         << listed.out;
+}
+
+// The counts follow the search options, as the search with them finds; a
+// range and a whole sura print as one line each, verses named apart as one
+// line per run; the exit status is that of the suggestions.
+TEST_F(SearchCli, SuggestFollowsTheSearchOptionsAndPrintsRanges) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--suggest", "sholat"}, 0, "ejaan\tsalat\t85\t101\n"},
+        {{"--suggest", "--contains", "sholat"}, 0, "ejaan\tsalat\t93\t110\n"},
+        {{"--suggest", "--contains", "--sura", "2", "sholat"}, 0, "ejaan\tsalat\t11\t15\n"},
+        {{"--suggest", "18:10-12"}, 0, "ayat\t18:10-12\tAl-Kahf\n"},
+        {{"--suggest", "QS. Ath-Thalaq: 2-3"}, 0, "ayat\t65:2-3\tAt-Talaq\n"},
+        {{"--suggest", "al kahfi"}, 0, "ayat\t18:1-110\tAl-Kahf\n"},
+        {{"--suggest", "QS 112"}, 0, "ayat\t112:1-4\tAl-Ikhlas\n"},
+        {{"--suggest", "2:280-300"}, 0, "ayat\t2:280-286\tAl-Baqarah\n"},
+        {{"--suggest", "Al-Insyirah 5"}, 0, "ayat\t94:5\tAsh-Sharh\n"},
+        {{"--suggest", "ayat kursi"}, 0, "ayat\t2:255\tAl-Baqarah\n"},
+        {{"--suggest", "ayat syifa"},
+         0,
+         "ayat\t9:14\tAt-Tawbah\nayat\t10:57\tYunus\nayat\t16:69\tAn-Nahl\n"
+         "ayat\t17:82\tAl-Isra\nayat\t26:80\tAsh-Shu'ara\nayat\t41:44\tFussilat\n"},
+        {{"--suggest", "2:300"}, 1, ""},
+        {{"--suggest", "115:1"}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome result = run(c.args);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_EQ(result.out, c.out);
+    }
+    // With the marks kept the count is that of the accusative alone, as a
+    // search with --keep-marks finds it.
+    const Outcome marked = run({"--suggest", "--keep-marks", "--field", "arab", "الصلاة"});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    const std::string first = marked.out.substr(0, marked.out.find('\n'));
+    const std::string text = first.substr(6, first.find('\t', 6) - 6);
+    const Outcome search = run({"--keep-marks", "--field", "arab", text});
+    const std::string counts = first.substr(first.find('\t', 6) + 1);
+    const std::string verses = counts.substr(0, counts.find('\t'));
+    EXPECT_NE(search.out.find(": " + verses + " ayat cocok"), std::string::npos) << first << "\n"
+                                                                                 << search.out;
+    EXPECT_EQ(verses, "44");
 }
 
 TEST_F(SearchCli, HelpAndBundledData) {

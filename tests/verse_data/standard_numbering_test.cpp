@@ -70,7 +70,7 @@ TEST(StandardNumbering, TheJuzCoverEveryVerseOnceInOrder) {
     std::int64_t total = 0;
     StandardVerse before{0, 0};
     for (int juz = 1; juz <= 30; ++juz) {
-        const VerseSpan span = juz_verses(juz);
+        const JuzSpan span = juz_verses(juz);
         EXPECT_LT(before, span.first) << juz;
         EXPECT_LE(span.first, span.last) << juz;
         EXPECT_EQ(juz_of(span.last.sura, span.last.aya), juz) << juz;

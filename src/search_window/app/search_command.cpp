@@ -1,12 +1,14 @@
 #include "search/hit_texts.h"
 #include "search/verse_search.h"
 #include "search_window/app/tavrilo_app.h"
+#include "search_window/texts/suggestion_texts.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
 #include "search_window/widgets/history_entry.h"
 #include "search_window/widgets/results_model.h"
 #include "search_window/widgets/results_table.h"
 #include "search_window/widgets/suggestion_line.h"
+#include "suggest/reference/verse_reference.h"
 #include "verse_data/standard_numbering.h"
 
 #include <QComboBox>
@@ -76,6 +78,34 @@ void TavriloApp::_run_search(const QString& raw_query) {
     }
     HitList hits = find_hits(records, query);
     hits_verses = records;
+    const SuggestionIndex& index = _suggestion_index();
+    std::vector<Suggestion> suggestions = suggest(index, query);
+    const ReferenceReading reference = read_verse_reference(index, query.raw_text());
+    QString note = reference.past_end ? past_end_note(*reference.past_end) : QString();
+    if (hits.empty() && !suggestions.empty()) {
+        const Suggestion first = suggestions.front();
+        if (first.kind == Suggestion::Kind::verse || first.kind == Suggestion::Kind::juz) {
+            // A reference that is no text: its verses at once.
+            suggestions.erase(suggestions.begin());
+            if (first.kind == Suggestion::Kind::juz) {
+                _show_juz(first.juz);
+            } else {
+                _show_verses(first.verses);
+            }
+            live_query.clear();
+            _fill_suggestions(tree->results().query(), std::move(suggestions), note);
+            return;
+        }
+        if (first.derived) {
+            // What the rules say the reader meant is shown at once; the
+            // query field keeps what was typed.
+            suggestions.erase(suggestions.begin());
+            note = shown_instead_note(to_qstring(query.raw_text()), to_qstring(first.text));
+            query = SearchQuery(first.text, query.sides(), query.mode(), query.ignore_marks(),
+                                query.filter(), query.shared_word_families());
+            hits = find_hits(records, query);
+        }
+    }
     const QString statistics = to_qstring(search_statistics(query.raw_text(), hits));
     const VerseFilter filter = query.filter();
     tree->show_hits(std::move(hits), std::move(query));
@@ -87,7 +117,7 @@ void TavriloApp::_run_search(const QString& raw_query) {
         status += u" | Juz: " % QString::number(*filter.juz);
     }
     status_var = status;
-    _fill_suggestions(tree->results().query());
+    _fill_suggestions(tree->results().query(), std::move(suggestions), note);
     if (filter.sura && filter.juz && !juz_meets_sura(*filter.juz, *filter.sura)) {
         // Nothing could be found: the line under the statistics says why.
         const auto sura = std::find_if(records->begin(), records->end(), [&](const AyaRecord& r) {

@@ -68,21 +68,23 @@ bool TavriloApp::_fill_found_forms(const SearchQuery& query) {
     return true;
 }
 
-void TavriloApp::_fill_suggestions(const SearchQuery& query) {
+void TavriloApp::_fill_suggestions(const SearchQuery& query,
+                                   std::optional<std::vector<Suggestion>> suggestions,
+                                   const QString& note) {
     current_forms.clear();
     forms_offered = false;
-    if (query.mode() == MatchMode::word_forms && _fill_found_forms(query)) {
+    if (query.mode() == MatchMode::word_forms && note.isEmpty() && _fill_found_forms(query)) {
         current_suggestions.clear();
         return;
     }
     const SuggestionIndex& index = _suggestion_index();
-    current_suggestions = suggest(index, query);
+    current_suggestions = suggestions ? std::move(*suggestions) : suggest(index, query);
     // In the other modes the search by every form is offered last where it
     // finds more verses; it keeps a place of its own on the line. The
     // families follow the index on its worker, so they are there as well,
     // but for a search made the moment a file is loaded.
     std::size_t offered_verses = 0;
-    if (query.mode() != MatchMode::word_forms) {
+    if (query.mode() != MatchMode::word_forms && !query.raw_text().empty()) {
         const SearchQuery forms(query.raw_text(), query.sides(), MatchMode::word_forms, true,
                                 query.filter(), suggestion_index.families());
         offered_verses = find_hits(records, forms).size();
@@ -98,7 +100,7 @@ void TavriloApp::_fill_suggestions(const SearchQuery& query) {
     if (forms_offered) {
         links.append(word_forms_offer_link(offered_verses));
     }
-    suggestion_line->show_links(links);
+    suggestion_line->show_links(links, {}, {}, note);
 }
 
 void TavriloApp::_clear_suggestions() {
@@ -142,13 +144,13 @@ void TavriloApp::activate_suggestion(int position) {
         _show_juz(suggestion.juz);
         return;
     }
-    _show_verse(suggestion.record);
+    _show_verses(suggestion.verses);
 }
 
 void TavriloApp::_show_juz(int juz) {
     // Only a file with the standard numbering is offered a juz, and the line
     // is emptied at every load: `records` has that numbering.
-    const VerseSpan span = juz_verses(juz);
+    const JuzSpan span = juz_verses(juz);
     HitList verses;
     for (std::size_t i = 0; i < records->size(); ++i) {
         const AyaRecord& record = (*records)[i];
@@ -160,6 +162,10 @@ void TavriloApp::_show_juz(int juz) {
         return;
     }
     const std::size_t count = verses.size();
+    // Shown, not found: a changed setting has nothing to search for again.
+    live_query.clear();
+    saved_results.reset();
+    hits_verses = records;
     tree->show_hits(std::move(verses), {});
     const QString name = juz_name(juz);
     stats_var =
@@ -167,18 +173,27 @@ void TavriloApp::_show_juz(int juz) {
     status_var = u"Rujukan juz | " % name % u" ditampilkan";
 }
 
-void TavriloApp::_show_verse(std::size_t record) {
+void TavriloApp::_show_verses(const std::vector<VerseSpan>& spans) {
     // The line is emptied at every load, so its verses are of `records`.
-    if (record >= records->size()) {
+    HitList hits;
+    for (const VerseSpan& span : spans) {
+        if (span.first > span.last || span.last >= records->size()) {
+            return;
+        }
+        for (std::size_t record = span.first; record <= span.last; ++record) {
+            hits.push_back(SearchHit{share_record(records, record), 0, 0});
+        }
+    }
+    if (hits.empty()) {
         return;
     }
-    // The verse is shown, not found: nothing in it counts, so nothing is
-    // marked, and a changed setting has nothing to search for again.
+    // The verses are shown, not found: nothing in them counts, so nothing
+    // is marked, and a changed setting has nothing to search for again.
     live_query.clear();
     saved_results.reset();
     hits_verses = records;
-    tree->show_hits(HitList{SearchHit{share_record(records, record), 0, 0}}, {});
-    const QString name = verse_name((*records)[record]);
+    tree->show_hits(std::move(hits), {});
+    const QString name = verses_name(*records, spans);
     stats_var = u"Menampilkan " % name % u" dari rujukan ayat.";
     status_var = u"Rujukan ayat | " % name % u" ditampilkan";
 }

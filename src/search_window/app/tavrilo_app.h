@@ -137,9 +137,14 @@ private:
     void _clear_detail(const QString& message = {});
     // The suggestion line: filled after each search, emptied by a reset and
     // a load.
-    void _fill_suggestions(const SearchQuery& query);
+    // The suggestion line after a search of `query`: the forms it found, or
+    // `suggestions` (or, without them, those of the query) after `note`.
+    void _fill_suggestions(const SearchQuery& query,
+                           std::optional<std::vector<Suggestion>> suggestions = std::nullopt,
+                           const QString& note = {});
     void _clear_suggestions();
-    void _show_verse(std::size_t record);
+    // The verses of a reference, alone, with nothing counted in them.
+    void _show_verses(const std::vector<VerseSpan>& spans);
     // The search of `raw_query` (not empty) with the settings as they are
     // now: the hits, the lines and the suggestions.
     void _run_search(const QString& raw_query);

@@ -3,6 +3,8 @@
 #include "search_window/texts/utf8_qstring.h"
 #include "verse_data/standard_numbering.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace tavrilo {
@@ -19,7 +21,35 @@ bool has_right_to_left(const QString& text) {
     return false;
 }
 
+// Right-to-left text set apart, so that it does not pull its neighbours
+// into its run.
+QString isolated(const QString& text) {
+    return has_right_to_left(text) ? QChar(0x2068) % text % QChar(0x2069) : text;
+}
+
 } // namespace
+
+QString verses_name(const RecordList& records, const std::vector<VerseSpan>& spans) {
+    QStringList names;
+    for (const VerseSpan& span : spans) {
+        QString name = verse_name(records[span.first]);
+        if (span.last != span.first) {
+            name += u'-' + QString::number(records[span.last].aya_index);
+        }
+        names.append(name);
+    }
+    return names.join(u", "_s);
+}
+
+QString past_end_note(const SuraEnd& end) {
+    return u"Surah "_s % to_qstring(end.sura_name) % u" hanya memiliki " %
+           QString::number(end.last_aya) % u" ayat.";
+}
+
+QString shown_instead_note(const QString& typed, const QString& shown) {
+    return u"Tidak ada hasil untuk \""_s % isolated(typed) % u"\"; ditampilkan hasil untuk \"" %
+           isolated(shown) % u'"';
+}
 
 QString verse_name(const AyaRecord& record) {
     return u"QS " % to_qstring(record.sura_name) % u" (" % QString::number(record.sura_index) %
@@ -32,7 +62,7 @@ QString juz_name(int juz) {
 
 SuggestionLink suggestion_link(const SuggestionIndex& index, const Suggestion& suggestion) {
     if (suggestion.kind == Suggestion::Kind::juz) {
-        const VerseSpan span = juz_verses(suggestion.juz);
+        const JuzSpan span = juz_verses(suggestion.juz);
         const QString name = juz_name(suggestion.juz);
         return {name % u" (" % QString::number(span.first.sura) % u':' %
                     QString::number(span.first.aya) % u"\u2013" % QString::number(span.last.sura) %
@@ -40,12 +70,12 @@ SuggestionLink suggestion_link(const SuggestionIndex& index, const Suggestion& s
                 u"Tampilkan " % name};
     }
     if (suggestion.kind == Suggestion::Kind::verse) {
-        const QString name = verse_name((*index.records())[suggestion.record]);
+        const QString name = verses_name(*index.records(), suggestion.verses);
         return {name, u"Tampilkan ayat " % name};
     }
     const QString text = to_qstring(suggestion.text);
     const QString verses = QString::number(suggestion.count.verses) % u" ayat";
-    const QString shown = has_right_to_left(text) ? QChar(0x2068) % text % QChar(0x2069) : text;
+    const QString shown = isolated(text);
     return {shown % u" (" % verses % u')', u"Cari " % text % u", " % verses};
 }
 

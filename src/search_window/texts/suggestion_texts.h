@@ -14,6 +14,20 @@ namespace tavrilo {
 // "Juz 30".
 [[nodiscard]] QString juz_name(int juz);
 
+// Verses named by a reference: "QS Al-Kahf (18):10-12" for a run,
+// "QS Al-Baqarah (2):255" for one verse, runs of several suras one after
+// another, separated by commas.
+[[nodiscard]] QString verses_name(const RecordList& records, const std::vector<VerseSpan>& spans);
+
+// "Surah Al-Baqarah hanya memiliki 286 ayat.": a reference beyond its sura.
+[[nodiscard]] QString past_end_note(const SuraEnd& end);
+
+// What the line says when a query found nothing and the spelling it was
+// taken for is shown instead: "Tidak ada hasil untuk "الصلاة"; ditampilkan
+// hasil untuk "ٱلصَّلَوٰةَ"", each text set apart as a bidirectional isolate
+// where it reads right to left.
+[[nodiscard]] QString shown_instead_note(const QString& typed, const QString& shown);
+
 // A suggestion as its link shows it: a spelling as its text and "(N ayat)",
 // an Arabic one set apart as a bidirectional isolate so that it reads right
 // to left without pulling the count into its run; a verse by its name; a

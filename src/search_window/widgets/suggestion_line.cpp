@@ -81,11 +81,14 @@ SuggestionLine::SuggestionLine(QWidget* parent)
 }
 
 void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links, const QString& intro_text,
-                                const QString& more_text) {
+                                const QString& more_text, const QString& note) {
     shown = static_cast<int>(std::min<qsizetype>(shown_links.size(), MAX_LINKS));
-    intro->setText(shown == 0             ? QString()
-                   : intro_text.isEmpty() ? u"Mungkin maksud Anda: "_s
-                                          : intro_text);
+    QString text = note;
+    if (shown > 0) {
+        text += (note.isEmpty() ? QString() : u" · "_s) +
+                (intro_text.isEmpty() ? u"Mungkin maksud Anda: "_s : intro_text);
+    }
+    intro->setText(text);
     // The menu holds every link, the shown ones too, so that one list reaches all.
     more_menu->clear();
     const bool has_more = shown_links.size() > MAX_LINKS && !more_text.isEmpty();

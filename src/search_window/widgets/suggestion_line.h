@@ -18,11 +18,11 @@ struct SuggestionLink {
     QString accessible_name;
 };
 
-// The line under the statistics line: an intro ("Mungkin maksud Anda: ",
-// "Bentuk yang ditemukan: ") and up to five links separated by " · ". Each
-// link is a flat button, so that Tab reaches it and Return or Space
-// activates it. Where there are more, a last button ("+3 bentuk lain") opens
-// a menu of all of them. The line keeps its height when empty.
+// The line under the statistics line: a note, if any, an intro ("Mungkin
+// maksud Anda: ", "Bentuk yang ditemukan: ") and up to five links separated
+// by " · ". Each link is a flat button, so that Tab reaches it and Return or
+// Space activates it. Where there are more, a last button ("+3 bentuk lain")
+// opens a menu of all of them. The line keeps its height when empty.
 class SuggestionLine final : public QFrame {
     Q_OBJECT
 
@@ -31,11 +31,12 @@ public:
 
     explicit SuggestionLine(QWidget* parent);
 
-    // Shows the links, or nothing when the list is empty; at most MAX_LINKS,
-    // the rest behind `more_text` (a menu of every link) when that is given.
-    // An empty `intro_text` is "Mungkin maksud Anda: ".
+    // Shows `note` (what the search did instead, or why a reference shows
+    // less), then the links, or nothing when both are empty; at most
+    // MAX_LINKS links, the rest behind `more_text` (a menu of every link)
+    // when that is given. An empty `intro_text` is "Mungkin maksud Anda: ".
     void show_links(const QList<SuggestionLink>& links, const QString& intro_text = {},
-                    const QString& more_text = {});
+                    const QString& more_text = {}, const QString& note = {});
     void clear();
     // A plain note in place of the links: why a search could find nothing.
     void show_note(const QString& note);

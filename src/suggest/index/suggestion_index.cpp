@@ -1,6 +1,7 @@
 #include "suggest/index/suggestion_index.h"
 
 #include "suggest/index/side_builder.h"
+#include "suggest/reference/reference_tables.h"
 #include "suggest/reference/sura_names.h"
 
 #include <functional>
@@ -48,6 +49,27 @@ SuggestionIndex::SuggestionIndex(SharedRecords records)
             SuraNameKeys keys = file_sura_name_keys(record.sura_name);
             suras_.push_back(
                 {record.sura_index, record.sura_name, std::move(keys.whole), std::move(keys.bare)});
+        }
+    }
+    // The names readers use, for each sura the file has, under the file's name.
+    std::unordered_set<std::int64_t> named;
+    const std::size_t file_names = suras_.size();
+    for (std::size_t i = 0; i < file_names; ++i) {
+        const std::int64_t sura = suras_[i].sura_index;
+        if (!named.insert(sura).second) {
+            continue;
+        }
+        for (const reference_tables::SuraNames& entry : reference_tables::INDONESIAN_SURA_NAMES) {
+            if (entry.sura != sura) {
+                continue;
+            }
+            IndexedSura usual{sura, suras_[i].name, {}, {}};
+            for (const std::string_view name : reference_tables::split_spellings(entry.names)) {
+                SuraNameKeys keys = file_sura_name_keys(name);
+                usual.keys.insert(usual.keys.end(), keys.whole.begin(), keys.whole.end());
+                usual.keys_bare.insert(usual.keys_bare.end(), keys.bare.begin(), keys.bare.end());
+            }
+            suras_.push_back(std::move(usual));
         }
     }
 }

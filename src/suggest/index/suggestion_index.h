@@ -106,10 +106,11 @@ struct SideIndex {
     [[nodiscard]] WordId find_word(std::string_view normal_form) const;
 };
 
-// A sura name of the loaded file and the keys a typed name is compared with.
+// A sura name of the loaded file, or the usual names of one of its suras,
+// and the keys a typed name is compared with.
 struct IndexedSura {
     std::int64_t sura_index;
-    std::string name;
+    std::string name;                      // as the file names it
     std::vector<std::u32string> keys;      // the whole name, in the spellings readers type
     std::vector<std::u32string> keys_bare; // the same without the article: An-Nisa -> nisa
 };

@@ -9,13 +9,9 @@
 
 namespace tavrilo {
 
-namespace {
-
-// The verses where the tokens of `normal_form` stand in a row, once per
-// place (overlapping places count, as in count_token_sequence), in file order.
-std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const SideIndex& side,
-                                           const std::string& normal_form,
-                                           const VerseFilter& filter) {
+std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, const SideIndex& side,
+                                            const std::string& normal_form,
+                                            const VerseFilter& filter) {
     std::vector<std::uint32_t> verses;
     std::vector<TokenId> tokens;
     for (const std::string_view token : split_tokens(normal_form)) {
@@ -51,8 +47,6 @@ std::vector<std::uint32_t> matching_places(const SuggestionIndex& index, const S
     return verses;
 }
 
-} // namespace
-
 WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery& query) {
     std::vector<std::uint32_t> places;
     if (query.sides().arabic) {
@@ -63,11 +57,11 @@ WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery
             marks_ignored = normalize_arabic(query.raw_text(), true);
             arabic = &marks_ignored;
         }
-        places = matching_places(index, index.arabic(), *arabic, query.filter());
+        places = token_run_places(index, index.arabic(), *arabic, query.filter());
     }
     if (query.sides().indonesian) {
         const std::vector<std::uint32_t> more =
-            matching_places(index, index.indonesian(), query.indonesian_form(), query.filter());
+            token_run_places(index, index.indonesian(), query.indonesian_form(), query.filter());
         std::vector<std::uint32_t> merged;
         merged.reserve(places.size() + more.size());
         std::merge(places.begin(), places.end(), more.begin(), more.end(),

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrilo {
 
@@ -14,6 +16,14 @@ struct WholeWordCount {
     std::size_t verses = 0;
     std::size_t occurrences = 0;
 };
+
+// The verses where the tokens of `normal_form` (marks ignored) stand in a
+// row on `side`, once per place (overlapping places count, as in
+// count_token_sequence), in file order, of the verses `filter` admits.
+[[nodiscard]] std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index,
+                                                          const SideIndex& side,
+                                                          const std::string& normal_form,
+                                                          const VerseFilter& filter);
 
 // What find_hits gives for the text of `query` in whole-word mode with marks
 // ignored, on the query's sides and in its filter: the number of hits and

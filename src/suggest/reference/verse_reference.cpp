@@ -1,6 +1,7 @@
 #include "suggest/reference/verse_reference.h"
 
 #include "base/whitespace.h"
+#include "suggest/reference/reference_tables.h"
 #include "suggest/reference/sura_names.h"
 #include "suggest/spelling/edit_distance.h"
 #include "suggest/spelling/spelling_rules.h"
@@ -22,7 +23,7 @@ namespace rules = spelling_rules;
 constexpr std::size_t MAX_REFERENCE_CODE_POINTS = 80;
 
 struct Token {
-    enum class Kind { word, number, colon, open, close } kind;
+    enum class Kind { word, number, colon, dash, open, close } kind;
     std::string word;                   // a word: its Indonesian normal form, one token
     std::optional<std::int64_t> number; // a number: empty when beyond any verse
 };
@@ -68,11 +69,16 @@ std::vector<Token> tokens_of(std::u32string_view query) {
         if (digit || letter) {
             run_is_number = digit;
             run.push_back(c);
-        } else if (c == U':') {
+        } else if (c == U':' || c == U'/') {
             tokens.push_back({Token::Kind::colon, {}, std::nullopt});
-        } else if (c == U'(') {
+        } else if ((c == U'-' || c == U'\u2013' || c == U'\u2014') && !tokens.empty() &&
+                   tokens.back().kind == Token::Kind::number) {
+            // Between numbers a dash makes a range; in a name (Al-Baqarah,
+            // surat ke-2) it only separates.
+            tokens.push_back({Token::Kind::dash, {}, std::nullopt});
+        } else if (c == U'(' || c == U'[') {
             tokens.push_back({Token::Kind::open, {}, std::nullopt});
-        } else if (c == U')') {
+        } else if (c == U')' || c == U']') {
             tokens.push_back({Token::Kind::close, {}, std::nullopt});
         }
         // Anything else (space, full stop, comma, hyphen, apostrophe) only separates.
@@ -136,12 +142,80 @@ std::optional<std::int64_t> sura_by_name(const SuggestionIndex& index,
     return closest.front();
 }
 
+// The whole query as the name of verses known by one (ayat kursi).
+const reference_tables::NamedVerses* named_verses(std::string_view query) {
+    const std::string normal = normalize_indonesian(query);
+    const std::vector<std::u32string> typed = typed_sura_name_keys(split_tokens(normal)).whole;
+    if (typed.empty()) {
+        return nullptr;
+    }
+    for (const reference_tables::NamedVerses& entry : reference_tables::NAMED_VERSES) {
+        for (const std::string_view spelling : reference_tables::split_spellings(entry.spellings)) {
+            const std::string spelled = normalize_indonesian(spelling);
+            const std::vector<std::u32string> keys =
+                typed_sura_name_keys(split_tokens(spelled)).whole;
+            if (!keys.empty() && keys.front() == typed.front()) {
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Adds the records of verses `first` to `last` of `sura` to `reading`, as
+// runs of neighbouring records; a run past the sura's last verse is cut
+// there and says so.
+void add_verses(const SuggestionIndex& index, std::int64_t sura, std::int64_t first,
+                std::int64_t last, ReferenceReading& reading) {
+    const RecordList& records = *index.records();
+    std::int64_t last_aya = 0;
+    const std::string* name = nullptr;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const AyaRecord& record = records[r];
+        if (record.sura_index != sura) {
+            continue;
+        }
+        if (name == nullptr) {
+            name = &record.sura_name;
+        }
+        last_aya = std::max(last_aya, record.aya_index);
+        if (record.aya_index < first || record.aya_index > last) {
+            continue;
+        }
+        if (!reading.verses.empty() && reading.verses.back().last + 1 == r) {
+            reading.verses.back().last = r;
+        } else {
+            reading.verses.push_back({r, r});
+        }
+    }
+    if (name != nullptr && last > last_aya) {
+        reading.past_end = SuraEnd{sura, *name, last_aya};
+    }
+}
+
+bool sura_in_records(const SuggestionIndex& index, std::int64_t sura) {
+    return std::any_of(index.suras().begin(), index.suras().end(),
+                       [sura](const IndexedSura& s) { return s.sura_index == sura; });
+}
+
 } // namespace
 
 ReferenceReading read_verse_reference(const SuggestionIndex& index, std::string_view query) {
     ReferenceReading reading;
     const std::u32string code_points = to_code_points(trim(query));
     if (code_points.empty() || code_points.size() > MAX_REFERENCE_CODE_POINTS) {
+        return reading;
+    }
+    if (const reference_tables::NamedVerses* named = named_verses(query)) {
+        for (std::size_t run = 0; run < named->run_count; ++run) {
+            const reference_tables::VerseRun& verses = named->runs[run];
+            add_verses(index, verses.sura, verses.first, verses.last, reading);
+        }
+        reading.past_end.reset(); // a file that lacks some of them is no reader's slip
+        if (!reading.verses.empty()) {
+            reading.names_a_verse = true;
+            reading.marked = true;
+        }
         return reading;
     }
     const std::vector<Token> tokens = tokens_of(code_points);
@@ -151,15 +225,20 @@ ReferenceReading read_verse_reference(const SuggestionIndex& index, std::string_
     };
 
     bool marked = false; // a word such as QS or surat, or a colon, says it is a reference
-    while (i < tokens.size() && is_reference_word(tokens[i])) {
-        marked = true;
-        ++i;
-    }
-    if (at(Token::Kind::word) && tokens[i].word == "q" && i + 1 < tokens.size() &&
-        tokens[i + 1].kind == Token::Kind::word && tokens[i + 1].word == "s") {
-        marked = true; // Q.S.
-        i += 2;
-    }
+    auto skip_reference_words = [&] {
+        while (i < tokens.size()) {
+            if (is_reference_word(tokens[i])) {
+                ++i;
+            } else if (at(Token::Kind::word) && tokens[i].word == "q" && i + 1 < tokens.size() &&
+                       tokens[i + 1].kind == Token::Kind::word && tokens[i + 1].word == "s") {
+                i += 2; // Q.S.
+            } else {
+                return;
+            }
+            marked = true;
+        }
+    };
+    skip_reference_words();
     std::optional<std::int64_t> sura;
     bool by_name = false;
     std::vector<std::string_view> name;
@@ -188,21 +267,34 @@ ReferenceReading read_verse_reference(const SuggestionIndex& index, std::string_
             return reading;
         }
         ++i;
+        marked = true;
     }
     if (at(Token::Kind::colon)) {
         marked = true;
         ++i;
     }
-    while (i < tokens.size() && is_reference_word(tokens[i])) {
-        marked = true;
-        ++i;
+    skip_reference_words();
+    // The verses: none (the whole sura), one, or a range.
+    std::optional<std::int64_t> first;
+    std::optional<std::int64_t> last;
+    bool verses_given = false;
+    if (at(Token::Kind::number)) {
+        verses_given = true;
+        first = tokens[i++].number;
+        last = first;
+        if (at(Token::Kind::dash)) {
+            ++i;
+            if (!at(Token::Kind::number)) {
+                return reading;
+            }
+            last = tokens[i++].number;
+        }
     }
-    if (!at(Token::Kind::number) || i + 1 != tokens.size()) {
+    if (i != tokens.size()) {
         return reading;
     }
-    const std::optional<std::int64_t> aya = tokens[i].number;
-    if (!by_name && !marked) {
-        return reading; // "2 255" alone may be anything
+    if (!by_name && !marked && !verses_given) {
+        return reading; // a number alone may be anything
     }
     if (by_name) {
         // A name with its article (al baqoroh) is a sura name as much as QS says so.
@@ -216,20 +308,25 @@ ReferenceReading read_verse_reference(const SuggestionIndex& index, std::string_
     } else if (sura_in_brackets && sura != sura_in_brackets) {
         return reading;
     }
-    if (!sura) {
+    if (!sura || !sura_in_records(index, *sura)) {
         return reading;
     }
     reading.names_a_verse = true;
-    if (!aya) {
+    reading.marked = marked || verses_given;
+    if (!verses_given) {
+        add_verses(index, *sura, 1, std::numeric_limits<std::int64_t>::max(), reading);
+        reading.past_end.reset();
         return reading;
     }
-    const RecordList& records = *index.records();
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        if (records[r].sura_index == *sura && records[r].aya_index == *aya) {
-            reading.verse = VerseReference{r};
-            break;
+    if (!first || !last || *first < 1 || *last < *first) {
+        // No such verse; a number beyond any verse is past the sura's end.
+        if (!first || !last) {
+            add_verses(index, *sura, std::numeric_limits<std::int64_t>::max(),
+                       std::numeric_limits<std::int64_t>::max(), reading);
         }
+        return reading;
     }
+    add_verses(index, *sura, *first, *last, reading);
     return reading;
 }
 

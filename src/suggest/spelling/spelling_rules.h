@@ -63,6 +63,19 @@ inline constexpr std::array<Rewrite, 6> LATIN_VOWEL_VARIANTS{{
 
 inline constexpr std::u32string_view LATIN_VOWELS = U"aeiou";
 
+// Other spellings of one word that the translation settles one way, tried
+// on the typed word as a whole to find more words the rules derive from it.
+// The hamza, which readers write as an apostrophe and the translation as k:
+// mu'min -> mukmin, ma'ruf -> makruf.
+inline constexpr std::u32string_view LATIN_HAMZA_SIGNS = U"'`\u2019";
+inline constexpr char32_t LATIN_HAMZA_LETTER = U'k';
+// The end of a word in teh marbuta, which the translation mostly writes
+// with t: malaikah -> malaikat, rahmah -> rahmat. Not the other way: salat
+// and salah are two words.
+inline constexpr std::array<Rewrite, 1> LATIN_WORD_ENDS{{
+    {U"h", U"t"},
+}};
+
 // The sura names of the bundled file follow an English transliteration:
 // these give the pesantren spelling, which readers of the translation type.
 inline constexpr std::array<Rewrite, 3> SURA_NAME_SPELLINGS{{

@@ -261,7 +261,7 @@ TEST_F(Reader, ArabicSuggestionsShowInTheArabicFontWithoutUnderline) {
     const struct {
         QString query;
         bool arabic;
-    } cases[] = {{u"الصلاة"_s, true}, {u"sholat"_s, false}};
+    } cases[] = {{u"الصلاة"_s, true}, {u"rahmad"_s, false}};
     for (const auto& test : cases) {
         search_for(test.query);
         auto* link = child<QPushButton>("suggestion_link_0");
