@@ -71,6 +71,9 @@ public:
         return indonesian_words;
     }
     [[nodiscard]] const WordFamilies* word_families() const { return families.get(); }
+    [[nodiscard]] const std::shared_ptr<const WordFamilies>& shared_word_families() const {
+        return families;
+    }
 
     // A side is read when the query names it and its normal form there is
     // not empty: a query of Latin letters alone counts nothing in Arabic. In

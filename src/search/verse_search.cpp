@@ -27,11 +27,21 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
     const VerseFormColumn* arabic = read_arabic ? &forms->arabic(query.ignore_marks()) : nullptr;
     const VerseFormColumn* indonesian = read_indonesian ? &forms->indonesian() : nullptr;
     // In word-forms mode each side's families, made ready once.
+    // and the families of the verses' tokens, made once for the load.
     std::optional<FamilySequence> arabic_families;
     std::optional<FamilySequence> indonesian_families;
+    const VerseFamilyColumn* arabic_tokens = nullptr;
+    const VerseFamilyColumn* indonesian_tokens = nullptr;
     if (families != nullptr) {
         arabic_families.emplace(query.arabic_families(), families->arabic());
         indonesian_families.emplace(query.indonesian_families(), families->indonesian());
+        if (arabic != nullptr) {
+            arabic_tokens =
+                &forms->arabic_families(query.shared_word_families(), query.ignore_marks());
+        }
+        if (indonesian != nullptr) {
+            indonesian_tokens = &forms->indonesian_families(query.shared_word_families());
+        }
     }
     for (std::size_t i = 0; i < records->size(); ++i) {
         const AyaRecord& record = (*records)[i];
@@ -42,7 +52,7 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         std::size_t indonesia_count = 0;
         if (arabic != nullptr) {
             const std::string_view form = arabic->at(i);
-            arabic_count = arabic_families ? arabic_families->count(form)
+            arabic_count = arabic_families ? arabic_families->count(arabic_tokens->at(i))
                            : query.ignore_marks()
                                ? count_in_normal_forms(form, query_arabic, whole_word)
                                : count_with_marks(form, query.marked_arabic(), whole_word);
@@ -50,7 +60,7 @@ HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
         if (indonesian != nullptr) {
             const std::string_view form = indonesian->at(i);
             indonesia_count = indonesian_families
-                                  ? indonesian_families->count(form)
+                                  ? indonesian_families->count(indonesian_tokens->at(i))
                                   : count_in_normal_forms(form, query_indonesian, whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
