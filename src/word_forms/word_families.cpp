@@ -10,6 +10,7 @@
 #include <deque>
 #include <future>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -67,13 +68,21 @@ template <class Part> void in_parts(std::size_t parts, const Part& part) {
 // The families' keys of `count` words, `key(i)` for each, worked out on a
 // few threads: every word's key is found alone, against a lexicon that no
 // longer changes. The words are dealt out in turn, so that each part gets
-// long and short ones alike.
-constexpr std::size_t KEY_PARTS = 3;
+// long and short ones alike. Six parts, or as many as the machine has
+// cores where it has fewer: the keys are most of the families' build.
+constexpr std::size_t MOST_KEY_PARTS = 6;
+
+std::size_t key_parts() {
+    static const std::size_t parts =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MOST_KEY_PARTS);
+    return parts;
+}
 
 template <class Key> std::vector<std::string> keys_of(std::size_t count, const Key& key) {
     std::vector<std::string> keys(count);
-    in_parts(KEY_PARTS, [&keys, &key, count](std::size_t part) {
-        for (std::size_t i = part; i < count; i += KEY_PARTS) {
+    const std::size_t parts = key_parts();
+    in_parts(parts, [&keys, &key, count, parts](std::size_t part) {
+        for (std::size_t i = part; i < count; i += parts) {
             keys[i] = key(i);
         }
     });
@@ -99,9 +108,10 @@ ArabicWords arabic_words(std::span<const ArabicWordUse> uses) {
         bool tanwin = false;
     };
     std::vector<Spelled> spelled(uses.size());
-    in_parts(KEY_PARTS, [&spelled, uses](std::size_t part) {
+    const std::size_t parts = key_parts();
+    in_parts(parts, [&spelled, uses, parts](std::size_t part) {
         std::u32string code_points;
-        for (std::size_t i = part; i < uses.size(); i += KEY_PARTS) {
+        for (std::size_t i = part; i < uses.size(); i += parts) {
             to_code_points_into(uses[i].written, code_points);
             spelled[i].spelling = standard_arabic_spelling(code_points);
             spelled[i].tanwin = code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos;
