@@ -117,8 +117,14 @@ ArabicWords arabic_words(std::span<const ArabicWordUse> uses) {
             spelled[i].tanwin = code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos;
         }
     });
+    // Room for every word at once: most are distinct, and growing the
+    // tables a step at a time costs more than the rest of the merge.
     ArabicWords words;
     WordCounts token_index;
+    token_index.reserve(uses.size());
+    words.spellings.reserve(uses.size());
+    words.tokens.reserve(uses.size());
+    words.spellings_by_token.reserve(uses.size());
     for (std::size_t i = 0; i < uses.size(); ++i) {
         auto at = token_index.find(uses[i].token);
         if (at == token_index.end()) {
@@ -231,6 +237,13 @@ FamilyId SideFamilies::family_of_key(std::string_view key) const {
     return found == key_families_.end() ? NO_FAMILY : found->second;
 }
 
+void SideFamilies::reserve(std::size_t tokens) {
+    token_families_.reserve(tokens);
+    key_families_.reserve(tokens);
+    keys_.reserve(tokens);
+    members_.reserve(tokens);
+}
+
 void SideFamilies::add(std::string_view token, std::string_view key) {
     // Looked up before anything is copied: most keys are there already.
     auto family = key_families_.find(key);
@@ -263,6 +276,7 @@ WordFamilies::WordFamilies(const LoadedWords& words)
         const std::vector<std::string> keys = keys_of(words.indonesian.size(), [&](std::size_t i) {
             return indonesian_key(words.indonesian[i].token);
         });
+        indonesian_.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             indonesian_.add(words.indonesian[i].token, keys[i]);
         }
@@ -279,6 +293,7 @@ WordFamilies::WordFamilies(const LoadedWords& words)
         const std::u32string& spelling = commonest(arabic.spellings_by_token[i]);
         return arabic_key(spelling, arabic.with_tanwin.contains(spelling));
     });
+    arabic_.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         arabic_.add(arabic.tokens[i], keys[i]);
     }
