@@ -32,7 +32,71 @@ FormsRegistry& registry() {
     return instance;
 }
 
+// The family of each token of each form of `forms` (tokens joined by one
+// space, read as the word-forms count reads them).
+void make_family_column(const VerseFormColumn& forms, std::size_t verses,
+                        const SideFamilies& families, VerseFamilyColumn& column) {
+    std::vector<FamilyId> tokens;
+    for (std::size_t i = 0; i < verses; ++i) {
+        const std::string_view form = forms.at(i);
+        tokens.clear();
+        std::size_t start = 0;
+        while (start < form.size()) {
+            std::size_t end = form.find(' ', start);
+            if (end == std::string_view::npos) {
+                end = form.size();
+            }
+            const std::string_view token = form.substr(start, end - start);
+            tokens.push_back(token.empty() ? NO_FAMILY : families.family_of_token(token));
+            start = end + 1;
+        }
+        column.append(tokens);
+    }
+}
+
 } // namespace
+
+VerseForms::FamilyColumns&
+VerseForms::family_columns(const std::shared_ptr<const WordFamilies>& families) const {
+    std::vector<std::shared_ptr<FamilyColumns>> released;
+    const std::lock_guard guard(family_lock);
+    for (auto entry = family_columns_by_families.begin();
+         entry != family_columns_by_families.end();) {
+        if (entry->first.expired()) {
+            released.push_back(std::move(entry->second));
+            entry = family_columns_by_families.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    std::shared_ptr<FamilyColumns>& found = family_columns_by_families[families];
+    if (!found) {
+        found = std::make_shared<FamilyColumns>();
+    }
+    return *found;
+}
+
+const VerseFamilyColumn&
+VerseForms::arabic_families(const std::shared_ptr<const WordFamilies>& families,
+                            bool ignore_marks) const {
+    FamilyColumns& columns = family_columns(families);
+    LazyFamilyColumn& lazy =
+        ignore_marks ? columns.arabic_without_marks : columns.arabic_with_marks;
+    std::call_once(lazy.made, [&] {
+        make_family_column(arabic(ignore_marks), records.size(), families->arabic(), lazy.column);
+    });
+    return lazy.column;
+}
+
+const VerseFamilyColumn&
+VerseForms::indonesian_families(const std::shared_ptr<const WordFamilies>& families) const {
+    FamilyColumns& columns = family_columns(families);
+    std::call_once(columns.translation.made, [&] {
+        make_family_column(indonesian(), records.size(), families->indonesian(),
+                           columns.translation.column);
+    });
+    return columns.translation.column;
+}
 
 const VerseFormColumn& VerseForms::arabic(bool ignore_marks) const {
     LazyColumn& lazy = ignore_marks ? arabic_without_marks : arabic_with_marks;

@@ -20,10 +20,18 @@ public:
         , forms(verse_forms_of(records))
         , arabic(query.reads_arabic() ? &forms->arabic(query.ignore_marks()) : nullptr)
         , indonesian(query.reads_indonesian() ? &forms->indonesian() : nullptr) {
-        // In word-forms mode each side's families, made ready once.
+        // In word-forms mode each side's families, made ready once, and the
+        // families of the verses' tokens, made once for the load.
         if (const WordFamilies* families = query.word_families()) {
             arabic_families.emplace(query.arabic_families(), families->arabic());
             indonesian_families.emplace(query.indonesian_families(), families->indonesian());
+            if (arabic != nullptr) {
+                arabic_tokens =
+                    &forms->arabic_families(query.shared_word_families(), query.ignore_marks());
+            }
+            if (indonesian != nullptr) {
+                indonesian_tokens = &forms->indonesian_families(query.shared_word_families());
+            }
         }
     }
 
@@ -38,7 +46,7 @@ public:
         std::size_t indonesia_count = 0;
         if (arabic != nullptr) {
             const std::string_view form = arabic->at(i);
-            arabic_count = arabic_families ? arabic_families->count(form)
+            arabic_count = arabic_families ? arabic_families->count(arabic_tokens->at(i))
                            : query.ignore_marks()
                                ? count_in_normal_forms(form, query.arabic_form(), whole_word)
                                : count_with_marks(form, query.marked_arabic(), whole_word);
@@ -47,7 +55,7 @@ public:
             const std::string_view form = indonesian->at(i);
             indonesia_count =
                 indonesian_families
-                    ? indonesian_families->count(form)
+                    ? indonesian_families->count(indonesian_tokens->at(i))
                     : count_in_normal_forms(form, query.indonesian_form(), whole_word);
         }
         if (arabic_count > 0 || indonesia_count > 0) {
@@ -63,6 +71,8 @@ private:
     const VerseFormColumn* indonesian;
     std::optional<FamilySequence> arabic_families;
     std::optional<FamilySequence> indonesian_families;
+    const VerseFamilyColumn* arabic_tokens = nullptr;
+    const VerseFamilyColumn* indonesian_tokens = nullptr;
 };
 
 bool reads_anything(const SharedRecords& records, const SearchQuery& query) {

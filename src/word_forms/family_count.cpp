@@ -93,6 +93,24 @@ std::size_t FamilySequence::count(std::string_view haystack) const {
     return count;
 }
 
+std::size_t FamilySequence::count(std::span<const FamilyId> tokens) const {
+    const std::size_t width = query_.size();
+    if (matches_nothing_ || tokens.size() < width) {
+        return 0;
+    }
+    std::size_t count = 0;
+    if (width == 1) {
+        return static_cast<std::size_t>(std::count(tokens.begin(), tokens.end(), query_.front()));
+    }
+    for (std::size_t start = 0; start + width <= tokens.size(); ++start) {
+        if (std::equal(query_.begin(), query_.end(),
+                       tokens.begin() + static_cast<std::ptrdiff_t>(start))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 std::vector<BytePlace> FamilySequence::places(std::string_view haystack) const {
     std::vector<BytePlace> places;
     for_each_match(haystack, [&places](std::size_t start, std::size_t end) {

@@ -23,6 +23,9 @@ public:
     FamilySequence(std::span<const FamilyId> query, const SideFamilies& families);
 
     [[nodiscard]] std::size_t count(std::string_view haystack) const;
+    // The same count over a normal form's tokens given by their families
+    // (NO_FAMILY for a token of none).
+    [[nodiscard]] std::size_t count(std::span<const FamilyId> tokens) const;
     [[nodiscard]] std::vector<BytePlace> places(std::string_view haystack) const;
 
 private:

@@ -10,6 +10,7 @@
 #include <deque>
 #include <future>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -67,13 +68,21 @@ template <class Part> void in_parts(std::size_t parts, const Part& part) {
 // The families' keys of `count` words, `key(i)` for each, worked out on a
 // few threads: every word's key is found alone, against a lexicon that no
 // longer changes. The words are dealt out in turn, so that each part gets
-// long and short ones alike.
-constexpr std::size_t KEY_PARTS = 3;
+// long and short ones alike. Six parts, or as many as the machine has
+// cores where it has fewer: the keys are most of the families' build.
+constexpr std::size_t MOST_KEY_PARTS = 6;
+
+std::size_t key_parts() {
+    static const std::size_t parts =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MOST_KEY_PARTS);
+    return parts;
+}
 
 template <class Key> std::vector<std::string> keys_of(std::size_t count, const Key& key) {
     std::vector<std::string> keys(count);
-    in_parts(KEY_PARTS, [&keys, &key, count](std::size_t part) {
-        for (std::size_t i = part; i < count; i += KEY_PARTS) {
+    const std::size_t parts = key_parts();
+    in_parts(parts, [&keys, &key, count, parts](std::size_t part) {
+        for (std::size_t i = part; i < count; i += parts) {
             keys[i] = key(i);
         }
     });
@@ -99,16 +108,23 @@ ArabicWords arabic_words(std::span<const ArabicWordUse> uses) {
         bool tanwin = false;
     };
     std::vector<Spelled> spelled(uses.size());
-    in_parts(KEY_PARTS, [&spelled, uses](std::size_t part) {
+    const std::size_t parts = key_parts();
+    in_parts(parts, [&spelled, uses, parts](std::size_t part) {
         std::u32string code_points;
-        for (std::size_t i = part; i < uses.size(); i += KEY_PARTS) {
+        for (std::size_t i = part; i < uses.size(); i += parts) {
             to_code_points_into(uses[i].written, code_points);
             spelled[i].spelling = standard_arabic_spelling(code_points);
             spelled[i].tanwin = code_points.find_first_of(FATHATAN_MARKS) != std::u32string::npos;
         }
     });
+    // Room for every word at once: most are distinct, and growing the
+    // tables a step at a time costs more than the rest of the merge.
     ArabicWords words;
     WordCounts token_index;
+    token_index.reserve(uses.size());
+    words.spellings.reserve(uses.size());
+    words.tokens.reserve(uses.size());
+    words.spellings_by_token.reserve(uses.size());
     for (std::size_t i = 0; i < uses.size(); ++i) {
         auto at = token_index.find(uses[i].token);
         if (at == token_index.end()) {
@@ -221,6 +237,13 @@ FamilyId SideFamilies::family_of_key(std::string_view key) const {
     return found == key_families_.end() ? NO_FAMILY : found->second;
 }
 
+void SideFamilies::reserve(std::size_t tokens) {
+    token_families_.reserve(tokens);
+    key_families_.reserve(tokens);
+    keys_.reserve(tokens);
+    members_.reserve(tokens);
+}
+
 void SideFamilies::add(std::string_view token, std::string_view key) {
     // Looked up before anything is copied: most keys are there already.
     auto family = key_families_.find(key);
@@ -253,6 +276,7 @@ WordFamilies::WordFamilies(const LoadedWords& words)
         const std::vector<std::string> keys = keys_of(words.indonesian.size(), [&](std::size_t i) {
             return indonesian_key(words.indonesian[i].token);
         });
+        indonesian_.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
             indonesian_.add(words.indonesian[i].token, keys[i]);
         }
@@ -269,6 +293,7 @@ WordFamilies::WordFamilies(const LoadedWords& words)
         const std::u32string& spelling = commonest(arabic.spellings_by_token[i]);
         return arabic_key(spelling, arabic.with_tanwin.contains(spelling));
     });
+    arabic_.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         arabic_.add(arabic.tokens[i], keys[i]);
     }

@@ -38,6 +38,8 @@ public:
 
     // Adds `token` (in the order of the text) to the family of `key`.
     void add(std::string_view token, std::string_view key);
+    // Makes room for `tokens` tokens (and as many families at most).
+    void reserve(std::size_t tokens);
 
 private:
     WordCounts token_families_; // token -> family

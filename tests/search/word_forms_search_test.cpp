@@ -47,6 +47,26 @@ TEST(WordFormsSearch, EveryFormOfTheWordCounts) {
     EXPECT_EQ(find_hits(records, marked).size(), 2u);
 }
 
+// The verses' tokens' families are kept for each families object: the same
+// records searched against other families count against those.
+TEST(WordFormsSearch, EachFamiliesCountsWithItsOwnTokens) {
+    const SharedRecords records = sample_records();
+    const auto own = std::make_shared<const WordFamilies>(*records);
+    auto other = std::make_shared<const WordFamilies>(RecordList{
+        {1, "Al-Fatihah", 1, "صَلَوٰةٍ", "ampun lagi sayang", ""},
+    });
+    EXPECT_EQ(find_hits(records, forms_query("ampun", own)).size(), 2u);
+    // Here only the token "ampun" itself is of the family.
+    const HitList ampun = find_hits(records, forms_query("ampun", other));
+    ASSERT_EQ(ampun.size(), 1u);
+    EXPECT_EQ(ampun[0].indonesia_count, 1u);
+    // Families made anew after the first are gone still count right.
+    other.reset();
+    other = std::make_shared<const WordFamilies>(*records);
+    EXPECT_EQ(find_hits(records, forms_query("ampun", other)).size(), 2u);
+    EXPECT_EQ(find_hits(records, forms_query("ampun", own)).size(), 2u);
+}
+
 TEST(WordFormsSearch, SpansCoverWholeTokens) {
     const SharedRecords records = sample_records();
     const auto families = std::make_shared<const WordFamilies>(*records);

@@ -1,8 +1,10 @@
 // The counter of the word-forms mode over a normal form.
+#include "base/whitespace.h"
 #include "family_texts.h"
 #include "word_forms/family_count.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace tavrilo {
 namespace {
@@ -35,6 +37,12 @@ TEST(FamilyCount, EveryStartOfConsecutiveFormsCounts) {
         const std::vector<FamilyId> query = families().indonesian_query(c.query);
         EXPECT_EQ(count_family_sequence(text, query, side), c.count) << c.query;
         EXPECT_EQ(family_places(text, query, side), c.places) << c.query;
+        // The same count over the tokens given by their families.
+        std::vector<FamilyId> tokens;
+        for (const std::string_view token : split_tokens(text)) {
+            tokens.push_back(side.family_of_token(token));
+        }
+        EXPECT_EQ(FamilySequence(query, side).count(tokens), c.count) << c.query;
     }
 }
 
