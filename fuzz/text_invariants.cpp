@@ -260,18 +260,23 @@ std::optional<std::string> broken_forms(std::string_view text, NormalFormsOfText
     return std::nullopt;
 }
 
+// One verse that holds `text` on both sides.
+SharedRecords one_verse_of(const std::string& text) {
+    return std::make_shared<const RecordList>(RecordList{{
+        .sura_index = 1,
+        .sura_name = {},
+        .aya_index = 1,
+        .arabic = text,
+        .translation = text,
+        .bismillah = {},
+    }});
+}
+
 // The search over one verse that holds the haystack on both sides gives the
 // counts of the normal forms, and a hit exactly when one of them is above 0.
 std::optional<std::string> broken_search(const TextPair& pair) {
     const std::string haystack(pair.haystack);
-    const auto records = std::make_shared<const RecordList>(RecordList{{
-        .sura_index = 1,
-        .sura_name = {},
-        .aya_index = 1,
-        .arabic = haystack,
-        .translation = haystack,
-        .bismillah = {},
-    }});
+    const SharedRecords records = one_verse_of(haystack);
     const std::string_view query = trim(pair.needle);
     for (const bool whole_word : {true, false}) {
         for (const bool ignore_marks : {true, false}) {
@@ -309,14 +314,7 @@ std::optional<std::string> broken_search(const TextPair& pair) {
 // each span covers whole tokens, as many as are counted.
 std::optional<std::string> broken_word_forms(const TextPair& pair) {
     const std::string haystack(pair.haystack);
-    const auto records = std::make_shared<const RecordList>(RecordList{{
-        .sura_index = 1,
-        .sura_name = {},
-        .aya_index = 1,
-        .arabic = haystack,
-        .translation = haystack,
-        .bismillah = {},
-    }});
+    const SharedRecords records = one_verse_of(haystack);
     const auto families = std::make_shared<const WordFamilies>(*records);
     const SearchQuery forms(pair.needle, {}, MatchMode::word_forms, true, {}, families);
     const SearchQuery whole(pair.needle, {}, MatchMode::whole_word, true, {});

@@ -16,19 +16,6 @@ namespace tavrilo::detail {
 
 namespace {
 
-const icu::Normalizer2& nfd() {
-    static const icu::Normalizer2* const instance = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Normalizer2* normalizer = icu::Normalizer2::getNFDInstance(status);
-        if (U_FAILURE(status)) {
-            // Only a broken ICU installation gets here; nothing could be normalised.
-            throw std::runtime_error(u_errorName(status));
-        }
-        return normalizer;
-    }();
-    return *instance;
-}
-
 bool is_alphanumeric(char32_t c) {
     return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
 }
@@ -102,6 +89,19 @@ std::size_t fold(char32_t c, std::span<char32_t> out) {
 }
 
 } // namespace
+
+const icu::Normalizer2& nfd() {
+    static const icu::Normalizer2* const instance = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* normalizer = icu::Normalizer2::getNFDInstance(status);
+        if (U_FAILURE(status)) {
+            // Only a broken ICU installation gets here; nothing could be normalised.
+            throw std::runtime_error(u_errorName(status));
+        }
+        return normalizer;
+    }();
+    return *instance;
+}
 
 char32_t arabic_replacement(char32_t c) {
     for (const ArabicCharMapping& mapping : ARABIC_CHAR_MAP) {

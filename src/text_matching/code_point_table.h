@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <unicode/normalizer2.h>
 
 namespace tavrilo::detail {
 
@@ -80,5 +81,8 @@ private:
     std::span<const CodePointDecomposition> decompositions;
     std::span<const char32_t> decomposition_pool;
 };
+
+// ICU's NFD normaliser, fetched once for the whole program.
+[[nodiscard]] const icu::Normalizer2& nfd();
 
 } // namespace tavrilo::detail

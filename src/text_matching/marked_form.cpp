@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -17,19 +16,6 @@
 namespace tavrilo::detail {
 
 namespace {
-
-const icu::Normalizer2& nfd() {
-    static const icu::Normalizer2* const instance = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Normalizer2* normalizer = icu::Normalizer2::getNFDInstance(status);
-        if (U_FAILURE(status)) {
-            // Only a broken ICU installation gets here.
-            throw std::runtime_error(u_errorName(status));
-        }
-        return normalizer;
-    }();
-    return *instance;
-}
 
 bool is_alef_seat_mark(char32_t mark) {
     return mark >= U'\u0653' && mark <= U'\u0655';

@@ -1,3 +1,4 @@
+#include "base/whitespace.h"
 #include "search/hit_texts.h"
 #include "search/verse_search.h"
 #include "search_window/app/tavrilo_app.h"
@@ -46,7 +47,7 @@ void TavriloApp::search() {
         return;
     }
     const QString raw_query = query_var.value().trimmed();
-    if (SearchQuery(to_utf8(raw_query), {}, MatchMode::whole_word, true, {}).raw_text().empty()) {
+    if (trim(to_utf8(raw_query)).empty()) {
         dialogs->information(this, app_name(), u"Masukkan kata atau frasa yang akan dicari."_s);
         query_entry->setFocus();
         return;
