@@ -1,0 +1,69 @@
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tavrilo {
+namespace {
+
+std::string sample_block() {
+    ByteWriter writer;
+    writer.u32(0x01020304);
+    writer.i64(-5);
+    writer.text("ٱلرَّحۡمَٰنِ");
+    writer.u32_array(std::vector<std::uint32_t>{1, 2, 0xFFFFFFFF});
+    return writer.take();
+}
+
+TEST(ByteBlock, ReadsBackWhatWasWrittenInLittleEndianOrder) {
+    const std::string block = sample_block();
+    EXPECT_EQ(block.substr(0, 4), std::string("\x04\x03\x02\x01", 4));
+    ByteReader reader(block);
+    EXPECT_EQ(reader.u32(), 0x01020304U);
+    EXPECT_EQ(reader.i64(), -5);
+    EXPECT_EQ(reader.text(), "ٱلرَّحۡمَٰنِ");
+    EXPECT_EQ(reader.u32_array(), (std::vector<std::uint32_t>{1, 2, 0xFFFFFFFF}));
+    EXPECT_NO_THROW(reader.expect_end());
+}
+
+TEST(ByteBlock, EveryCutShortBlockIsDamagedNeverReadPastItsEnd) {
+    const std::string block = sample_block();
+    for (std::size_t size = 0; size < block.size(); ++size) {
+        const std::string cut = block.substr(0, size);
+        ByteReader reader(cut);
+        EXPECT_THROW(
+            {
+                (void)reader.u32();
+                (void)reader.i64();
+                (void)reader.text();
+                (void)reader.u32_array();
+            },
+            DamagedBlock)
+            << size;
+    }
+}
+
+TEST(ByteBlock, HugeLengthsAndOutOfRangeNumbersAreDamaged) {
+    ByteWriter huge;
+    huge.u64(~std::uint64_t{0});
+    EXPECT_THROW((void)ByteReader(huge.block()).text(), DamagedBlock);
+    EXPECT_THROW((void)ByteReader(huge.block()).u32_array(), DamagedBlock);
+
+    ByteWriter number;
+    number.u32(10);
+    EXPECT_EQ(ByteReader(number.block()).u32_below(11), 10U);
+    EXPECT_THROW((void)ByteReader(number.block()).u32_below(10), DamagedBlock);
+
+    ByteWriter longer;
+    longer.u32(1);
+    longer.u32(2);
+    ByteReader reader(longer.block());
+    (void)reader.u32();
+    EXPECT_THROW(reader.expect_end(), DamagedBlock);
+}
+
+} // namespace
+} // namespace tavrilo
