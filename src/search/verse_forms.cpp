@@ -98,6 +98,15 @@ VerseForms::indonesian_families(const std::shared_ptr<const WordFamilies>& famil
     return columns.translation.column;
 }
 
+VerseForms::VerseForms(const RecordList& records, Made made)
+    : records(records) {
+    std::call_once(arabic_without_marks.made,
+                   [&] { arabic_without_marks.column = std::move(made.arabic_without_marks); });
+    std::call_once(arabic_with_marks.made,
+                   [&] { arabic_with_marks.column = std::move(made.arabic_with_marks); });
+    std::call_once(translation.made, [&] { translation.column = std::move(made.indonesian); });
+}
+
 const VerseFormColumn& VerseForms::arabic(bool ignore_marks) const {
     LazyColumn& lazy = ignore_marks ? arabic_without_marks : arabic_with_marks;
     std::call_once(lazy.made, [&] {
@@ -118,7 +127,11 @@ const VerseFormColumn& VerseForms::indonesian() const {
     return translation.column;
 }
 
-std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
+namespace {
+
+// The registry's forms of `records`, made by `make` when they have none yet.
+template <typename Make>
+std::shared_ptr<const VerseForms> registered_forms(const SharedRecords& records, Make make) {
     FormsRegistry& forms_registry = registry();
     std::shared_ptr<const VerseForms> forms;
     std::vector<std::shared_ptr<const VerseForms>> released;
@@ -136,7 +149,7 @@ std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
         }
         std::shared_ptr<const VerseForms>& found = forms_registry.forms[records];
         if (!found) {
-            found = std::make_shared<const VerseForms>(*records);
+            found = make();
         }
         forms = found;
     }
@@ -147,6 +160,18 @@ std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
     };
     auto held = std::make_shared<const Held>(Held{records, std::move(forms)});
     return {held, held->forms.get()};
+}
+
+} // namespace
+
+std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
+    return registered_forms(records, [&] { return std::make_shared<const VerseForms>(*records); });
+}
+
+std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records,
+                                                 VerseForms::Made made) {
+    return registered_forms(
+        records, [&] { return std::make_shared<const VerseForms>(*records, std::move(made)); });
 }
 
 } // namespace tavrilo

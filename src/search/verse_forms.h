@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavrilo {
@@ -18,6 +19,18 @@ namespace tavrilo {
 // One normal form of every verse of a load, end to end in one text.
 class VerseFormColumn final {
 public:
+    VerseFormColumn() = default;
+    // A column made before, from its whole text and the end of each verse's
+    // form in it: rising, the last one the text's size (a cache checks this
+    // before it hands a column over).
+    VerseFormColumn(std::string joined, std::vector<std::size_t> form_ends)
+        : text(std::move(joined))
+        , ends(std::move(form_ends)) {}
+
+    [[nodiscard]] std::string_view joined() const { return text; }
+    [[nodiscard]] std::span<const std::size_t> form_ends() const { return ends; }
+    [[nodiscard]] std::size_t size() const { return ends.size(); }
+
     [[nodiscard]] std::string_view at(std::size_t index) const {
         const std::size_t start = index == 0 ? 0 : ends[index - 1];
         return std::string_view(text).substr(start, ends[index] - start);
@@ -59,8 +72,16 @@ private:
 // another that needs it meanwhile waits for it.
 class VerseForms final {
 public:
+    // The three forms made before, one entry per record each.
+    struct Made {
+        VerseFormColumn arabic_without_marks;
+        VerseFormColumn arabic_with_marks;
+        VerseFormColumn indonesian;
+    };
+
     explicit VerseForms(const RecordList& records)
         : records(records) {}
+    VerseForms(const RecordList& records, Made made);
 
     [[nodiscard]] const VerseFormColumn& arabic(bool ignore_marks) const;
     [[nodiscard]] const VerseFormColumn& indonesian() const;
@@ -107,5 +128,11 @@ private:
 // same load; the pointer keeps the records alive too. A newly loaded file
 // is a new list and so gets forms of its own.
 [[nodiscard]] std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records);
+
+// The same, for records whose forms were made before (read from a cache):
+// unless `records` already have forms, `made` become theirs, and every later
+// verse_forms_of(records) gives them.
+[[nodiscard]] std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records,
+                                                               VerseForms::Made made);
 
 } // namespace tavrilo
