@@ -24,23 +24,22 @@ template <class Unsigned> Unsigned decode_le(const char* in) {
 
 } // namespace
 
-BodyReader::BodyReader(ByteSource& source, std::uint64_t length)
-    : source_(source)
+BodyReader::BodyReader(const CacheBytes& bytes, std::uint64_t offset, std::uint64_t length)
+    : bytes_(bytes)
+    , next_(offset)
     , left_(length)
     , unread_(length)
     , buffer_(new char[BUFFER_SIZE]) {}
 
-void BodyReader::refill() {
-    const std::size_t wanted =
-        static_cast<std::size_t>(std::min<std::uint64_t>(BUFFER_SIZE, unread_));
-    const std::size_t got = wanted == 0 ? 0 : source_.read(buffer_.get(), wanted);
+std::size_t BodyReader::read_more(char* out, std::size_t size) {
+    const std::size_t got = bytes_.read_at(next_, out, size);
     if (got == 0) {
-        throw DamagedBlock("source ends early");
+        throw DamagedBlock("bytes end early");
     }
-    hasher_.add(std::string_view(buffer_.get(), got));
+    hasher_.add(std::string_view(out, got));
+    next_ += got;
     unread_ -= got;
-    start_ = 0;
-    end_ = got;
+    return got;
 }
 
 void BodyReader::take(char* out, std::size_t size) {
@@ -53,18 +52,16 @@ void BodyReader::take(char* out, std::size_t size) {
             // A large piece goes straight where it is wanted.
             if (size >= BUFFER_SIZE) {
                 while (size > 0) {
-                    const std::size_t got = source_.read(out, size);
-                    if (got == 0) {
-                        throw DamagedBlock("source ends early");
-                    }
-                    hasher_.add(std::string_view(out, got));
-                    unread_ -= got;
+                    const std::size_t got = read_more(out, size);
                     out += got;
                     size -= got;
                 }
                 return;
             }
-            refill();
+            start_ = 0;
+            end_ =
+                read_more(buffer_.get(),
+                          static_cast<std::size_t>(std::min<std::uint64_t>(BUFFER_SIZE, unread_)));
         }
         const std::size_t piece = std::min(size, end_ - start_);
         std::memcpy(out, buffer_.get() + start_, piece);
@@ -87,7 +84,10 @@ std::uint64_t BodyReader::u64() {
 }
 
 std::string BodyReader::text() {
-    const std::uint64_t size = u64();
+    return raw(u64());
+}
+
+std::string BodyReader::raw(std::uint64_t size) {
     if (size > left_) {
         throw DamagedBlock("text longer than the block");
     }
@@ -105,12 +105,21 @@ std::vector<std::uint32_t> BodyReader::u32_array() {
     take(reinterpret_cast<char*>(values.data()), values.size() * sizeof(std::uint32_t));
     if constexpr (std::endian::native != std::endian::little) {
         for (std::uint32_t& value : values) {
-            char raw[sizeof value];
-            std::memcpy(raw, &value, sizeof value);
-            value = decode_le<std::uint32_t>(raw);
+            char in[sizeof value];
+            std::memcpy(in, &value, sizeof value);
+            value = decode_le<std::uint32_t>(in);
         }
     }
     return values;
+}
+
+void BodyReader::expect_end(std::uint64_t expected) const {
+    if (left_ != 0) {
+        throw DamagedBlock("bytes after the end");
+    }
+    if (hasher_.hash() != expected) {
+        throw DamagedBlock("hash differs");
+    }
 }
 
 } // namespace tavrilo

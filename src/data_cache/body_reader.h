@@ -10,27 +10,30 @@
 
 namespace tavrilo {
 
-// Where a body of bytes comes from: a file read in order, or a block in memory.
-class ByteSource {
+// The bytes of a cache: a file read where asked, or a block in memory.
+class CacheBytes {
 public:
-    ByteSource() = default;
-    ByteSource(const ByteSource&) = delete;
-    ByteSource& operator=(const ByteSource&) = delete;
-    virtual ~ByteSource() = default;
+    CacheBytes() = default;
+    CacheBytes(const CacheBytes&) = delete;
+    CacheBytes& operator=(const CacheBytes&) = delete;
+    virtual ~CacheBytes() = default;
 
-    // Up to `size` bytes into `out`; 0 at the end or on an error.
-    [[nodiscard]] virtual std::size_t read(char* out, std::size_t size) = 0;
+    // How many bytes there are, as they were when they were opened.
+    [[nodiscard]] virtual std::uint64_t size() const = 0;
+    // Up to `size` bytes from `offset` into `out`; 0 at the end or on an error.
+    [[nodiscard]] virtual std::size_t read_at(std::uint64_t offset, char* out,
+                                              std::size_t size) const = 0;
 };
 
-// Reads a body of `length` bytes that ByteWriter wrote from `source`,
-// through a small buffer, hashing every byte on the way: a large body is
+// Reads one run of `length` bytes from `offset` that ByteWriter wrote,
+// through a small buffer, hashing every byte on the way: a large run is
 // never held whole, only what is made from it. Every length is checked
-// against what is left of the body before anything is read or allocated,
-// so a short, damaged or crafted body ends in DamagedBlock, never in a read
-// past its end; a source that ends early too.
+// against what is left of the run before anything is read or allocated, so
+// a short, damaged or crafted run ends in DamagedBlock, never in a read
+// past its end; bytes that end early too.
 class BodyReader final {
 public:
-    BodyReader(ByteSource& source, std::uint64_t length);
+    BodyReader(const CacheBytes& bytes, std::uint64_t offset, std::uint64_t length);
 
     [[nodiscard]] std::uint32_t u32();
     [[nodiscard]] std::uint64_t u64();
@@ -39,19 +42,23 @@ public:
     [[nodiscard]] std::string text();
     // An array of 32-bit numbers, as its length and then the numbers.
     [[nodiscard]] std::vector<std::uint32_t> u32_array();
+    // The next `size` bytes as they stand.
+    [[nodiscard]] std::string raw(std::uint64_t size);
 
-    // Bytes of the body not yet taken.
+    // Bytes of the run not yet taken.
     [[nodiscard]] std::uint64_t left() const { return left_; }
-    // The XXH3 hash of the whole body, once all of it has been taken.
-    [[nodiscard]] std::uint64_t hash() const { return hasher_.hash(); }
+    // Ends the read: throws DamagedBlock unless every byte of the run was
+    // taken and their hash is `expected`.
+    void expect_end(std::uint64_t expected) const;
 
 private:
     void take(char* out, std::size_t size);
-    void refill();
+    [[nodiscard]] std::size_t read_more(char* out, std::size_t size);
 
-    ByteSource& source_;
+    const CacheBytes& bytes_;
+    std::uint64_t next_;   // where the next read from the bytes starts
     std::uint64_t left_;   // not yet taken
-    std::uint64_t unread_; // not yet read from the source
+    std::uint64_t unread_; // not yet read from the bytes
     std::unique_ptr<char[]> buffer_;
     std::size_t start_ = 0; // what is buffered and not yet taken: [start_, end_)
     std::size_t end_ = 0;

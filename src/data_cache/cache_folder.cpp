@@ -36,23 +36,6 @@ constexpr std::string_view TEMPORARY_LETTERS = "XXXXXX";
            name[length - TEMPORARY_LETTERS.size() - 1] == '.';
 }
 
-// Reads exactly `size` bytes at `offset`; false at an early end or an error.
-[[nodiscard]] bool read_exactly(int fd, char* out, std::size_t size, off_t offset) {
-    while (size > 0) {
-        const ssize_t count = ::pread(fd, out, size, offset);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        out += count;
-        size -= static_cast<std::size_t>(count);
-        offset += count;
-    }
-    return true;
-}
-
 [[nodiscard]] bool write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = ::write(fd, bytes.data(), bytes.size());
@@ -81,48 +64,42 @@ std::optional<fs::path> user_cache_folder() {
     return std::nullopt;
 }
 
-std::optional<CacheContents> read_cache_file(const fs::path& path, const CacheKey& expected,
-                                             std::span<const std::uint32_t> wanted) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return std::nullopt;
-    }
-    char bytes[CACHE_HEADER_SIZE];
-    if (!read_exactly(file.get(), bytes, sizeof bytes, 0)) {
-        return std::nullopt;
-    }
-    const std::optional<CacheHeader> header =
-        cache_header_in(std::string_view(bytes, sizeof bytes));
-    if (!header || header->key != expected ||
-        header->body_size != static_cast<std::uint64_t>(info.st_size) - CACHE_HEADER_SIZE) {
-        return std::nullopt;
-    }
-    // The body, in order from just after the header.
-    class FileSource final : public ByteSource {
+std::optional<OpenCache> open_cache_file(const fs::path& path, const CacheKey& expected) {
+    // The file as it was when opened: its size then, read where asked.
+    class FileBytes final : public CacheBytes {
     public:
-        explicit FileSource(int fd)
-            : fd(fd) {}
-        std::size_t read(char* out, std::size_t size) override {
+        explicit FileBytes(const fs::path& path)
+            : file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
+            struct stat info {};
+            regular = file.get() >= 0 && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode);
+            length = regular ? static_cast<std::uint64_t>(info.st_size) : 0;
+        }
+        [[nodiscard]] std::uint64_t size() const override { return length; }
+        [[nodiscard]] std::size_t read_at(std::uint64_t offset, char* out,
+                                          std::size_t size) const override {
             for (;;) {
-                const ssize_t count = ::pread(fd, out, size, offset);
+                const ssize_t count = ::pread(file.get(), out, size, static_cast<off_t>(offset));
                 if (count < 0 && errno == EINTR) {
                     continue;
                 }
-                if (count <= 0) {
-                    return 0;
-                }
-                offset += count;
-                return static_cast<std::size_t>(count);
+                return count < 0 ? 0 : static_cast<std::size_t>(count);
             }
         }
+        bool regular = false;
 
     private:
-        int fd;
-        off_t offset = static_cast<off_t>(CACHE_HEADER_SIZE);
+        FileDescriptor file;
+        std::uint64_t length = 0;
     };
-    FileSource source(file.get());
-    return decode_cache_body(source, *header, wanted);
+    auto bytes = std::make_shared<const FileBytes>(path);
+    if (!bytes->regular) {
+        return std::nullopt;
+    }
+    std::optional<CacheIndex> index = read_cache_index(*bytes, expected);
+    if (!index) {
+        return std::nullopt;
+    }
+    return OpenCache{std::move(bytes), std::move(*index)};
 }
 
 bool write_cache_file(const fs::path& folder, const std::string& name, std::string_view bytes,

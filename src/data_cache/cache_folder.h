@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,16 +21,22 @@ inline constexpr std::uint64_t CACHE_FOLDER_CAP = std::uint64_t{128} << 20;
 // absolute path; nothing without a home either.
 [[nodiscard]] std::optional<std::filesystem::path> user_cache_folder();
 
-// The contents of the cache file at `path` when it was made under
-// `expected` and is whole and sound, with the optional sections of the tags
-// in `wanted` (cache_format.h). The header is read first, so that a cache of
-// another data file costs one short read. Nothing when the file is missing
-// or no regular file, names another key, is damaged, or is cut short while
-// it is read. The file is read, never mapped: one truncated or replaced
-// meanwhile cannot fault the reader.
-[[nodiscard]] std::optional<CacheContents>
-read_cache_file(const std::filesystem::path& path, const CacheKey& expected,
-                std::span<const std::uint32_t> wanted = {});
+// A cache file kept open, so that its sections can be read when they are
+// needed: also after the file was replaced, since the open file stays the
+// one that was checked. Its sections are read, never mapped, so one
+// truncated meanwhile cannot fault the reader; it only fails the read.
+struct OpenCache {
+    std::shared_ptr<const CacheBytes> bytes;
+    CacheIndex index;
+};
+
+// The cache file at `path` when it was made under `expected` and its table
+// is whole and sound (its sections are checked when they are read). The
+// header is read first, so that a cache of another data file costs one
+// short read. Nothing when the file is missing, no regular file, names
+// another key or has a damaged table.
+[[nodiscard]] std::optional<OpenCache> open_cache_file(const std::filesystem::path& path,
+                                                       const CacheKey& expected);
 
 // Puts `bytes` at `folder`/`name` at once and whole: written to a temporary
 // file in the folder, then renamed over the name. Makes the folder where it

@@ -2,12 +2,10 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
-#include "data_cache/body_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace tavrilo {
 
@@ -23,10 +21,13 @@ constexpr std::uint64_t CACHE_MAGIC = [] {
     return value;
 }();
 
+// The bytes of one table entry: tag, offset, length, hash.
+constexpr std::uint64_t ENTRY_SIZE = 4 + 3 * 8;
 // The fewest bytes a record takes: two numbers and four empty texts.
 constexpr std::uint64_t SMALLEST_RECORD = 6 * sizeof(std::uint64_t);
 
-void write_records(ByteWriter& out, const RecordList& records) {
+std::string records_section(const RecordList& records) {
+    ByteWriter out;
     out.u64(records.size());
     for (const AyaRecord& record : records) {
         out.i64(record.sura_index);
@@ -36,198 +37,261 @@ void write_records(ByteWriter& out, const RecordList& records) {
         out.text(record.translation);
         out.text(record.bismillah);
     }
+    return out.take();
 }
 
-[[nodiscard]] bool write_column(ByteWriter& out, const VerseFormColumn& column) {
+std::optional<std::string> form_section(const VerseFormColumn& column) {
     if (column.joined().size() > std::numeric_limits<std::uint32_t>::max()) {
-        return false;
+        return std::nullopt;
     }
+    ByteWriter out;
     const std::span<const std::size_t> ends = column.form_ends();
-    std::vector<std::uint32_t> narrow(ends.begin(), ends.end());
+    const std::vector<std::uint32_t> narrow(ends.begin(), ends.end());
     out.u32_array(narrow);
     out.text(column.joined());
-    return true;
+    return out.take();
 }
 
-void write_section(ByteWriter& out, std::uint32_t tag, std::string_view bytes) {
-    out.u32(tag);
-    out.text(bytes);
+// Reads one section with `read`, which must take all of its bytes.
+template <typename Read>
+auto read_section(const CacheBytes& bytes, const SectionEntry& entry, Read read)
+    -> std::optional<decltype(read(std::declval<BodyReader&>()))> {
+    try {
+        BodyReader in(bytes, entry.offset, entry.length);
+        auto value = read(in);
+        in.expect_end(entry.hash);
+        return value;
+    } catch (const DamagedBlock&) {
+        return std::nullopt;
+    }
 }
 
-// Gives the bytes of the next section, which must be `tag`, to `read`,
-// which must take all of them.
-template <typename Read> auto read_section(BodyReader& in, CacheSection tag, Read read) {
-    if (in.u32() != static_cast<std::uint32_t>(tag)) {
-        throw DamagedBlock("section missing");
-    }
-    const std::uint64_t length = in.u64();
-    if (length > in.left()) {
-        throw DamagedBlock("section longer than the block");
-    }
-    const std::uint64_t left_after = in.left() - length;
-    auto value = read();
-    if (in.left() != left_after) {
-        throw DamagedBlock("section of another length");
-    }
-    return value;
+} // namespace
+
+const SectionEntry* CacheIndex::find(std::uint32_t tag) const {
+    const auto found = std::find_if(sections.begin(), sections.end(),
+                                    [tag](const SectionEntry& entry) { return entry.tag == tag; });
+    return found == sections.end() ? nullptr : &*found;
 }
 
-RecordList read_records(BodyReader& in) {
-    const std::uint64_t count = in.u64();
-    if (count == 0 || count > in.left() / SMALLEST_RECORD) {
-        throw DamagedBlock("record count out of range");
+std::size_t BlockBytes::read_at(std::uint64_t offset, char* out, std::size_t size) const {
+    if (offset >= block_.size()) {
+        return 0;
     }
-    RecordList records(static_cast<std::size_t>(count));
-    for (AyaRecord& record : records) {
-        record.sura_index = in.i64();
-        record.sura_name = in.text();
-        record.aya_index = in.i64();
-        record.arabic = in.text();
-        record.translation = in.text();
-        record.bismillah = in.text();
-    }
-    return records;
+    const std::size_t piece = std::min<std::uint64_t>(size, block_.size() - offset);
+    std::memcpy(out, block_.data() + offset, piece);
+    return piece;
 }
 
-VerseFormColumn read_column(BodyReader& in, std::size_t verses) {
-    const std::vector<std::uint32_t> narrow = in.u32_array();
-    std::string text = in.text();
-    if (narrow.size() != verses || narrow.back() != text.size() ||
-        !std::is_sorted(narrow.begin(), narrow.end())) {
-        throw DamagedBlock("form ends out of order");
-    }
-    return {std::move(text), std::vector<std::size_t>(narrow.begin(), narrow.end())};
-}
-
-void write_header(ByteWriter& out, const CacheKey& key, std::string_view body) {
+std::string seal_cache_table(const CacheKey& key, std::string_view table, std::string_view rest) {
+    ByteWriter out;
     out.u64(CACHE_MAGIC);
     out.u32(key.format_version);
     out.u32(key.icu_version);
     out.u64(key.rules_hash);
     out.u64(key.content_size);
     out.u64(key.content_hash);
-    out.u64(body.size());
-    out.u64(block_hash(body));
+    out.u64(table.size());
+    out.u64(block_hash(table));
+    std::string file = out.take();
+    file.reserve(file.size() + table.size() + rest.size());
+    file.append(table);
+    file.append(rest);
+    return file;
 }
 
-} // namespace
-
-std::string seal_cache(const CacheKey& key, std::string_view body) {
-    ByteWriter out;
-    write_header(out, key, body);
-    std::string file = out.take();
-    file.append(body);
-    return file;
+std::string seal_cache(const CacheKey& key,
+                       const std::vector<std::pair<std::uint32_t, std::string>>& sections) {
+    ByteWriter table;
+    table.u32(static_cast<std::uint32_t>(sections.size()));
+    std::uint64_t offset = CACHE_HEADER_SIZE + sizeof(std::uint32_t) + ENTRY_SIZE * sections.size();
+    std::string rest;
+    for (const auto& [tag, bytes] : sections) {
+        table.u32(tag);
+        table.u64(offset);
+        table.u64(bytes.size());
+        table.u64(block_hash(bytes));
+        offset += bytes.size();
+        rest.append(bytes);
+    }
+    return seal_cache_table(key, table.block(), rest);
 }
 
 std::optional<std::string> encode_cache(const CacheKey& key, const RecordList& records,
                                         const VerseForms& forms, const OptionalSections& optional) {
-    ByteWriter body;
-    ByteWriter section;
-    write_records(section, records);
-    write_section(body, static_cast<std::uint32_t>(CacheSection::records), section.take());
+    std::vector<std::pair<std::uint32_t, std::string>> sections;
+    sections.emplace_back(static_cast<std::uint32_t>(CacheSection::records),
+                          records_section(records));
     const std::pair<CacheSection, const VerseFormColumn*> columns[] = {
         {CacheSection::arabic_without_marks, &forms.arabic(true)},
         {CacheSection::arabic_with_marks, &forms.arabic(false)},
         {CacheSection::indonesian, &forms.indonesian()},
     };
     for (const auto& [tag, column] : columns) {
-        section = ByteWriter();
-        if (!write_column(section, *column)) {
+        std::optional<std::string> bytes = form_section(*column);
+        if (!bytes) {
             return std::nullopt;
         }
-        write_section(body, static_cast<std::uint32_t>(tag), section.take());
+        sections.emplace_back(static_cast<std::uint32_t>(tag), std::move(*bytes));
     }
     for (const auto& [tag, bytes] : optional) {
         if (tag >= FIRST_OPTIONAL_SECTION) {
-            write_section(body, tag, bytes);
+            sections.emplace_back(tag, bytes);
         }
     }
-    return seal_cache(key, body.block());
+    return seal_cache(key, sections);
 }
 
-std::optional<CacheHeader> cache_header_in(std::string_view file) {
-    if (file.size() < CACHE_HEADER_SIZE) {
+std::optional<CacheKey> cache_key_in(const CacheBytes& bytes) {
+    char header[CACHE_HEADER_SIZE];
+    if (bytes.read_at(0, header, sizeof header) != sizeof header) {
         return std::nullopt;
     }
-    ByteReader in(file.substr(0, CACHE_HEADER_SIZE));
+    ByteReader in(std::string_view(header, sizeof header));
     if (in.u64() != CACHE_MAGIC) {
         return std::nullopt;
     }
-    CacheHeader header;
-    header.key.format_version = in.u32();
-    if (header.key.format_version != CACHE_FORMAT_VERSION) {
+    CacheKey key;
+    key.format_version = in.u32();
+    if (key.format_version != CACHE_FORMAT_VERSION) {
         return std::nullopt;
     }
-    header.key.icu_version = in.u32();
-    header.key.rules_hash = in.u64();
-    header.key.content_size = in.u64();
-    header.key.content_hash = in.u64();
-    header.body_size = in.u64();
-    header.body_hash = in.u64();
-    return header;
+    key.icu_version = in.u32();
+    key.rules_hash = in.u64();
+    key.content_size = in.u64();
+    key.content_hash = in.u64();
+    return key;
 }
 
-std::optional<CacheContents> decode_cache_body(ByteSource& source, const CacheHeader& header,
-                                               std::span<const std::uint32_t> wanted) {
+std::optional<CacheIndex> read_cache_index(const CacheBytes& bytes, const CacheKey& expected) {
+    if (cache_key_in(bytes) != expected) {
+        return std::nullopt;
+    }
     try {
-        BodyReader in(source, header.body_size);
-        CacheContents contents;
-        contents.records =
-            read_section(in, CacheSection::records, [&in] { return read_records(in); });
-        const std::size_t verses = contents.records.size();
-        const auto column = [&in, verses](CacheSection tag) {
-            return read_section(in, tag, [&in, verses] { return read_column(in, verses); });
-        };
-        contents.forms.arabic_without_marks = column(CacheSection::arabic_without_marks);
-        contents.forms.arabic_with_marks = column(CacheSection::arabic_with_marks);
-        contents.forms.indonesian = column(CacheSection::indonesian);
-        // Wider than a tag, so that the last tag there is cannot wrap it.
-        std::uint64_t next_tag = FIRST_OPTIONAL_SECTION;
-        while (in.left() > 0) {
-            const std::uint32_t tag = in.u32();
-            std::string bytes = in.text();
-            if (tag < next_tag) {
-                throw DamagedBlock("section out of order");
-            }
-            next_tag = std::uint64_t{tag} + 1;
-            if (std::find(wanted.begin(), wanted.end(), tag) != wanted.end()) {
-                contents.optional_sections.emplace(tag, std::move(bytes));
-            }
-        }
-        // Nothing read is used unless every byte is the one written.
-        if (in.hash() != header.body_hash) {
+        char lengths[2 * sizeof(std::uint64_t)];
+        if (bytes.read_at(CACHE_HEADER_SIZE - sizeof lengths, lengths, sizeof lengths) !=
+            sizeof lengths) {
             return std::nullopt;
         }
-        return contents;
+        ByteReader header(std::string_view(lengths, sizeof lengths));
+        const std::uint64_t table_size = header.u64();
+        const std::uint64_t table_hash = header.u64();
+        if (table_size > bytes.size() - CACHE_HEADER_SIZE) {
+            return std::nullopt;
+        }
+        BodyReader table(bytes, CACHE_HEADER_SIZE, table_size);
+        const std::uint32_t count = table.u32();
+        if (count > table.left() / ENTRY_SIZE) {
+            return std::nullopt;
+        }
+        CacheIndex index{expected, std::vector<SectionEntry>(count)};
+        std::uint64_t next_offset = CACHE_HEADER_SIZE + table_size;
+        std::uint64_t next_tag = 0; // wider than a tag, so that the last one cannot wrap it
+        for (SectionEntry& entry : index.sections) {
+            entry.tag = table.u32();
+            entry.offset = table.u64();
+            entry.length = table.u64();
+            entry.hash = table.u64();
+            if (entry.tag < next_tag || entry.offset != next_offset ||
+                entry.length > bytes.size() - entry.offset) {
+                return std::nullopt;
+            }
+            next_tag = std::uint64_t{entry.tag} + 1;
+            next_offset = entry.offset + entry.length;
+        }
+        table.expect_end(table_hash);
+        if (next_offset != bytes.size()) {
+            return std::nullopt;
+        }
+        for (const CacheSection tag : {CacheSection::records, CacheSection::arabic_without_marks,
+                                       CacheSection::arabic_with_marks, CacheSection::indonesian}) {
+            if (index.find(static_cast<std::uint32_t>(tag)) == nullptr) {
+                return std::nullopt;
+            }
+        }
+        return index;
     } catch (const DamagedBlock&) {
         return std::nullopt;
     }
 }
 
+std::optional<RecordList> read_records_section(const CacheBytes& bytes, const SectionEntry& entry) {
+    return read_section(bytes, entry, [](BodyReader& in) {
+        const std::uint64_t count = in.u64();
+        if (count == 0 || count > in.left() / SMALLEST_RECORD) {
+            throw DamagedBlock("record count out of range");
+        }
+        RecordList records(static_cast<std::size_t>(count));
+        for (AyaRecord& record : records) {
+            record.sura_index = in.i64();
+            record.sura_name = in.text();
+            record.aya_index = in.i64();
+            record.arabic = in.text();
+            record.translation = in.text();
+            record.bismillah = in.text();
+        }
+        return records;
+    });
+}
+
+std::optional<VerseFormColumn> read_form_section(const CacheBytes& bytes, const SectionEntry& entry,
+                                                 std::size_t verses) {
+    return read_section(bytes, entry, [verses](BodyReader& in) {
+        const std::vector<std::uint32_t> narrow = in.u32_array();
+        std::string text = in.text();
+        if (narrow.size() != verses || verses == 0 || narrow.back() != text.size() ||
+            !std::is_sorted(narrow.begin(), narrow.end())) {
+            throw DamagedBlock("form ends out of order");
+        }
+        return VerseFormColumn(std::move(text),
+                               std::vector<std::size_t>(narrow.begin(), narrow.end()));
+    });
+}
+
+std::optional<std::string> read_raw_section(const CacheBytes& bytes, const SectionEntry& entry) {
+    return read_section(bytes, entry, [&entry](BodyReader& in) { return in.raw(entry.length); });
+}
+
 std::optional<CacheContents> decode_cache(std::string_view file, const CacheKey& expected,
                                           std::span<const std::uint32_t> wanted) {
-    const std::optional<CacheHeader> header = cache_header_in(file);
-    if (!header || header->key != expected ||
-        header->body_size != file.size() - CACHE_HEADER_SIZE) {
+    const BlockBytes bytes(file);
+    const std::optional<CacheIndex> index = read_cache_index(bytes, expected);
+    if (!index) {
         return std::nullopt;
     }
-    class BlockSource final : public ByteSource {
-    public:
-        explicit BlockSource(std::string_view block)
-            : rest(block) {}
-        std::size_t read(char* out, std::size_t size) override {
-            const std::size_t piece = std::min(size, rest.size());
-            std::memcpy(out, rest.data(), piece);
-            rest.remove_prefix(piece);
-            return piece;
-        }
-
-    private:
-        std::string_view rest;
+    const auto entry = [&index](CacheSection tag) {
+        return *index->find(static_cast<std::uint32_t>(tag));
     };
-    BlockSource source(file.substr(CACHE_HEADER_SIZE));
-    return decode_cache_body(source, *header, wanted);
+    std::optional<RecordList> records = read_records_section(bytes, entry(CacheSection::records));
+    if (!records) {
+        return std::nullopt;
+    }
+    const std::size_t verses = records->size();
+    std::optional<VerseFormColumn> columns[3];
+    const CacheSection tags[3] = {CacheSection::arabic_without_marks,
+                                  CacheSection::arabic_with_marks, CacheSection::indonesian};
+    for (std::size_t i = 0; i < 3; ++i) {
+        columns[i] = read_form_section(bytes, entry(tags[i]), verses);
+        if (!columns[i]) {
+            return std::nullopt;
+        }
+    }
+    CacheContents contents{std::move(*records),
+                           std::move(*columns[0]),
+                           std::move(*columns[1]),
+                           std::move(*columns[2]),
+                           {}};
+    for (const std::uint32_t tag : wanted) {
+        if (const SectionEntry* optional = index->find(tag);
+            optional != nullptr && tag >= FIRST_OPTIONAL_SECTION) {
+            std::optional<std::string> raw = read_raw_section(bytes, *optional);
+            if (!raw) {
+                return std::nullopt;
+            }
+            contents.optional_sections.emplace(tag, std::move(*raw));
+        }
+    }
+    return contents;
 }
 
 } // namespace tavrilo

@@ -18,11 +18,30 @@ void check_stop(const std::stop_token& stop) {
     }
 }
 
-LoadedVerses from_contents(CacheContents contents) {
+// The verses of an open cache, their forms read from it when first needed;
+// nothing when its records cannot be read.
+std::optional<LoadedVerses> from_cache(const OpenCache& cache) {
+    const auto entry = [&cache](CacheSection tag) {
+        return *cache.index.find(static_cast<std::uint32_t>(tag));
+    };
+    std::optional<RecordList> records =
+        read_records_section(*cache.bytes, entry(CacheSection::records));
+    if (!records) {
+        return std::nullopt;
+    }
     LoadedVerses loaded;
-    loaded.records = std::make_shared<const RecordList>(std::move(contents.records));
-    loaded.forms = verse_forms_of(loaded.records, std::move(contents.forms));
+    loaded.records = std::make_shared<const RecordList>(std::move(*records));
     loaded.from_cache = true;
+    const std::size_t verses = loaded.records->size();
+    // Each holds the open file until its form has been read.
+    const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
+        return [bytes = cache.bytes, section = entry(tag), verses] {
+            return read_form_section(*bytes, section, verses);
+        };
+    };
+    loaded.forms = verse_forms_of(loaded.records, {form(CacheSection::arabic_without_marks),
+                                                   form(CacheSection::arabic_with_marks),
+                                                   form(CacheSection::indonesian)});
     return loaded;
 }
 
@@ -38,15 +57,19 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
     if (const std::optional<CacheKey> key = key_of_file(path, stop)) {
         check_stop(stop);
         for (const std::filesystem::path& prebuilt : places.prebuilt) {
-            if (std::optional<CacheContents> contents = read_cache_file(prebuilt, *key)) {
-                return from_contents(std::move(*contents));
+            if (const std::optional<OpenCache> cache = open_cache_file(prebuilt, *key)) {
+                if (std::optional<LoadedVerses> loaded = from_cache(*cache)) {
+                    return std::move(*loaded);
+                }
             }
         }
         if (places.folder) {
             const std::filesystem::path file = *places.folder / cache_file_name(*key);
-            if (std::optional<CacheContents> contents = read_cache_file(file, *key)) {
-                touch_cache_file(file);
-                return from_contents(std::move(*contents));
+            if (const std::optional<OpenCache> cache = open_cache_file(file, *key)) {
+                if (std::optional<LoadedVerses> loaded = from_cache(*cache)) {
+                    touch_cache_file(file);
+                    return std::move(*loaded);
+                }
             }
         }
     }

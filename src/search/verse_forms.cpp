@@ -8,8 +8,18 @@ namespace tavrilo {
 
 namespace {
 
+// Takes the form from `given` where it has one for every record, else makes it.
 template <typename Normalise>
-void make_column(const RecordList& records, VerseFormColumn& column, Normalise normalise) {
+void make_column(const RecordList& records, VerseFormColumn& column, VerseForms::FormSource& given,
+                 Normalise normalise) {
+    if (given) {
+        std::optional<VerseFormColumn> made = given();
+        given = nullptr;
+        if (made && made->size() == records.size()) {
+            column = std::move(*made);
+            return;
+        }
+    }
     std::string form;
     for (const AyaRecord& record : records) {
         normalise(record, form);
@@ -98,19 +108,17 @@ VerseForms::indonesian_families(const std::shared_ptr<const WordFamilies>& famil
     return columns.translation.column;
 }
 
-VerseForms::VerseForms(const RecordList& records, Made made)
+VerseForms::VerseForms(const RecordList& records, Given given)
     : records(records) {
-    std::call_once(arabic_without_marks.made,
-                   [&] { arabic_without_marks.column = std::move(made.arabic_without_marks); });
-    std::call_once(arabic_with_marks.made,
-                   [&] { arabic_with_marks.column = std::move(made.arabic_with_marks); });
-    std::call_once(translation.made, [&] { translation.column = std::move(made.indonesian); });
+    arabic_without_marks.given = std::move(given.arabic_without_marks);
+    arabic_with_marks.given = std::move(given.arabic_with_marks);
+    translation.given = std::move(given.indonesian);
 }
 
 const VerseFormColumn& VerseForms::arabic(bool ignore_marks) const {
     LazyColumn& lazy = ignore_marks ? arabic_without_marks : arabic_with_marks;
     std::call_once(lazy.made, [&] {
-        make_column(records, lazy.column,
+        make_column(records, lazy.column, lazy.given,
                     [ignore_marks](const AyaRecord& record, std::string& out) {
                         normalize_arabic_into(record.arabic, ignore_marks, out);
                     });
@@ -120,9 +128,10 @@ const VerseFormColumn& VerseForms::arabic(bool ignore_marks) const {
 
 const VerseFormColumn& VerseForms::indonesian() const {
     std::call_once(translation.made, [&] {
-        make_column(records, translation.column, [](const AyaRecord& record, std::string& out) {
-            normalize_indonesian_into(record.translation, out);
-        });
+        make_column(records, translation.column, translation.given,
+                    [](const AyaRecord& record, std::string& out) {
+                        normalize_indonesian_into(record.translation, out);
+                    });
     });
     return translation.column;
 }
@@ -169,9 +178,9 @@ std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
 }
 
 std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records,
-                                                 VerseForms::Made made) {
+                                                 VerseForms::Given given) {
     return registered_forms(
-        records, [&] { return std::make_shared<const VerseForms>(*records, std::move(made)); });
+        records, [&] { return std::make_shared<const VerseForms>(*records, std::move(given)); });
 }
 
 } // namespace tavrilo

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,16 +74,19 @@ private:
 // another that needs it meanwhile waits for it.
 class VerseForms final {
 public:
-    // The three forms made before, one entry per record each.
-    struct Made {
-        VerseFormColumn arabic_without_marks;
-        VerseFormColumn arabic_with_marks;
-        VerseFormColumn indonesian;
+    // Gives a form made before (read from a cache), one entry per record,
+    // or nothing, when the form is then made afresh.
+    using FormSource = std::function<std::optional<VerseFormColumn>()>;
+    struct Given {
+        FormSource arabic_without_marks;
+        FormSource arabic_with_marks;
+        FormSource indonesian;
     };
 
     explicit VerseForms(const RecordList& records)
         : records(records) {}
-    VerseForms(const RecordList& records, Made made);
+    // Forms taken, each when first needed, from `given` where it has them.
+    VerseForms(const RecordList& records, Given given);
 
     [[nodiscard]] const VerseFormColumn& arabic(bool ignore_marks) const;
     [[nodiscard]] const VerseFormColumn& indonesian() const;
@@ -98,6 +103,7 @@ private:
     struct LazyColumn {
         std::once_flag made;
         VerseFormColumn column;
+        FormSource given; // dropped once used
     };
     struct LazyFamilyColumn {
         std::once_flag made;
@@ -130,9 +136,9 @@ private:
 [[nodiscard]] std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records);
 
 // The same, for records whose forms were made before (read from a cache):
-// unless `records` already have forms, `made` become theirs, and every later
-// verse_forms_of(records) gives them.
+// unless `records` already have forms, forms taken from `given` become
+// theirs, and every later verse_forms_of(records) gives them.
 [[nodiscard]] std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records,
-                                                               VerseForms::Made made);
+                                                               VerseForms::Given given);
 
 } // namespace tavrilo
