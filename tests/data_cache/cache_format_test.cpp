@@ -202,7 +202,7 @@ TEST(CacheFormat, CraftedSectionsArePassedOver) {
          }},
         {"ends falling",
          [](Sections& s) {
-             s[2].second = form_bytes({3, 2}, "abc");
+             s[2].second = form_bytes({3, 2}, "ab");
          }},
         {"last end short of the text",
          [](Sections& s) {
