@@ -78,6 +78,13 @@ std::uint32_t BodyReader::u32() {
 }
 
 std::uint64_t BodyReader::u64() {
+    // Most numbers lie whole in the buffer: read them where they are.
+    if (end_ - start_ >= sizeof(std::uint64_t) && left_ >= sizeof(std::uint64_t)) {
+        const std::uint64_t value = decode_le<std::uint64_t>(buffer_.get() + start_);
+        start_ += sizeof(std::uint64_t);
+        left_ -= sizeof(std::uint64_t);
+        return value;
+    }
     char in[sizeof(std::uint64_t)];
     take(in, sizeof in);
     return decode_le<std::uint64_t>(in);
@@ -90,6 +97,13 @@ std::string BodyReader::text() {
 std::string BodyReader::raw(std::uint64_t size) {
     if (size > left_) {
         throw DamagedBlock("text longer than the block");
+    }
+    // A text that lies whole in the buffer is copied from there at once.
+    if (size <= end_ - start_) {
+        std::string value(buffer_.get() + start_, static_cast<std::size_t>(size));
+        start_ += value.size();
+        left_ -= value.size();
+        return value;
     }
     std::string value(static_cast<std::size_t>(size), '\0');
     take(value.data(), value.size());
