@@ -81,6 +81,14 @@ LoadedVerses load_records(const cli::Options& options) {
     }
 }
 
+// Keeps the verses of a load alive until the process ends, which follows at
+// once: the system then takes their memory back whole, sooner than freeing
+// some twelve thousand texts and the forms one by one would.
+void keep_until_exit(LoadedVerses loaded) {
+    static auto* const kept = new std::vector<LoadedVerses>();
+    kept->push_back(std::move(loaded));
+}
+
 // The juz hold only for a file with the standard numbering; for another the
 // options that need them are refused rather than answered wrongly.
 void check_numbering(const cli::Options& options, const RecordList& records) {
@@ -198,13 +206,14 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 }
 
 int print_suggestions(const cli::Options& options) {
-    const LoadedVerses loaded = load_records(options);
+    LoadedVerses loaded = load_records(options);
     const SuggestionIndex index(loaded.records);
     check_numbering(options, *index.records());
     const std::vector<Suggestion> suggestions =
         suggest(index, search_query(options, families_for(options, index.records())));
     write_stdout(cli::format_suggestions(index, suggestions));
     store_in_cache(loaded);
+    keep_until_exit(std::move(loaded));
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
 
@@ -223,8 +232,8 @@ int run(const cli::Options& options) {
         break;
     }
 
-    const LoadedVerses loaded = load_records(options);
-    const SharedRecords& records = loaded.records;
+    LoadedVerses loaded = load_records(options);
+    const SharedRecords records = loaded.records;
     check_numbering(options, *records);
     const SearchQuery query = search_query(options, families_for(options, records));
     const HitList hits = options.all_verses ? every_verse(records, verse_filter(options))
@@ -244,6 +253,7 @@ int run(const cli::Options& options) {
                      filter_note(*records, query.filter()));
     }
     store_in_cache(loaded);
+    keep_until_exit(std::move(loaded));
     return status;
 }
 
