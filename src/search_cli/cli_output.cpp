@@ -35,10 +35,14 @@ using Row = std::array<std::string, COLUMNS.size()>;
 
 // The width a cell takes on a terminal, taken as its number of code points.
 std::size_t cell_width(std::string_view text) {
+    // ASCII, the most of every cell, is one byte a code point.
+    std::size_t count = 0;
+    while (count < text.size() && static_cast<unsigned char>(text[count]) < 0x80) {
+        ++count;
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
-    std::size_t count = 0;
-    for (std::int32_t offset = 0; offset < length; ++count) {
+    for (auto offset = static_cast<std::int32_t>(count); offset < length; ++count) {
         U8_FWD_1(bytes, offset, length);
     }
     return count;
