@@ -16,8 +16,9 @@ namespace tavrilo {
 namespace {
 
 // Big enough that the reads cost little next to the hashing, small enough
+// to come from the heap, where the records made next reuse its memory, and
 // that a stop is seen soon in a large file.
-constexpr std::size_t READ_PIECE = 256 * 1024;
+constexpr std::size_t READ_PIECE = 64 * 1024;
 
 std::uint32_t icu_version() {
     UVersionInfo version{};
