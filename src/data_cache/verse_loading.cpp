@@ -5,8 +5,10 @@
 #include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tavrilo {
 
@@ -20,7 +22,8 @@ void check_stop(const std::stop_token& stop) {
 
 // The verses of an open cache, their forms read from it when first needed;
 // nothing when its records cannot be read.
-std::optional<LoadedVerses> from_cache(const OpenCache& cache) {
+std::optional<LoadedVerses> from_cache(const std::shared_ptr<const OpenCache>& open) {
+    const OpenCache& cache = *open;
     const auto entry = [&cache](CacheSection tag) {
         return *cache.index.find(static_cast<std::uint32_t>(tag));
     };
@@ -32,6 +35,8 @@ std::optional<LoadedVerses> from_cache(const OpenCache& cache) {
     LoadedVerses loaded;
     loaded.records = std::make_shared<const RecordList>(std::move(*records));
     loaded.from_cache = true;
+    loaded.key = cache.index.key;
+    loaded.cache = open;
     const std::size_t verses = loaded.records->size();
     // Each holds the open file until its form has been read.
     const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
@@ -45,6 +50,11 @@ std::optional<LoadedVerses> from_cache(const OpenCache& cache) {
     return loaded;
 }
 
+[[nodiscard]] bool holds_all(const CacheIndex& index, std::span<const std::uint32_t> wanted) {
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&index](std::uint32_t tag) { return index.find(tag) != nullptr; });
+}
+
 } // namespace
 
 CachePlaces default_cache_places() {
@@ -52,25 +62,38 @@ CachePlaces default_cache_places() {
 }
 
 LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_token& stop,
-                         CacheStoring storing, const CachePlaces& places) {
+                         CacheStoring storing, const CachePlaces& places,
+                         std::span<const std::uint32_t> wanted) {
     check_stop(stop);
     if (const std::optional<CacheKey> key = key_of_file(path, stop)) {
         check_stop(stop);
-        for (const std::filesystem::path& prebuilt : places.prebuilt) {
-            if (const std::optional<OpenCache> cache = open_cache_file(prebuilt, *key)) {
-                if (std::optional<LoadedVerses> loaded = from_cache(*cache)) {
-                    return std::move(*loaded);
-                }
-            }
-        }
+        std::vector<std::filesystem::path> files = places.prebuilt;
         if (places.folder) {
-            const std::filesystem::path file = *places.folder / cache_file_name(*key);
-            if (const std::optional<OpenCache> cache = open_cache_file(file, *key)) {
-                if (std::optional<LoadedVerses> loaded = from_cache(*cache)) {
-                    touch_cache_file(file);
-                    return std::move(*loaded);
-                }
+            files.push_back(*places.folder / cache_file_name(*key));
+        }
+        std::optional<LoadedVerses> first;
+        for (const std::filesystem::path& file : files) {
+            std::optional<OpenCache> cache = open_cache_file(file, *key);
+            if (!cache || (first && !holds_all(cache->index, wanted))) {
+                continue;
             }
+            const bool complete = holds_all(cache->index, wanted);
+            std::optional<LoadedVerses> loaded =
+                from_cache(std::make_shared<const OpenCache>(std::move(*cache)));
+            if (!loaded) {
+                continue;
+            }
+            loaded->folder = places.folder;
+            if (places.folder && file.parent_path() == *places.folder) {
+                touch_cache_file(file);
+            }
+            if (complete) {
+                return std::move(*loaded);
+            }
+            first = std::move(loaded);
+        }
+        if (first) {
+            return std::move(*first);
         }
     }
 
@@ -89,10 +112,36 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
     return loaded;
 }
 
-void store_in_cache(const LoadedVerses& loaded, const std::stop_token& stop) {
-    if (loaded.from_cache || !loaded.key || !loaded.folder) {
+std::optional<std::string> cached_section(const LoadedVerses& loaded, std::uint32_t tag) {
+    if (!loaded.cache || tag < FIRST_OPTIONAL_SECTION) {
+        return std::nullopt;
+    }
+    const SectionEntry* entry = loaded.cache->index.find(tag);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return read_raw_section(*loaded.cache->bytes, *entry);
+}
+
+void store_in_cache(const LoadedVerses& loaded, const std::stop_token& stop,
+                    const OptionalSections& added) {
+    if (!loaded.key || !loaded.folder || (loaded.from_cache && added.empty())) {
         return;
     }
+    OptionalSections sections;
+    if (loaded.cache) {
+        for (const SectionEntry& entry : loaded.cache->index.sections) {
+            if (entry.tag < FIRST_OPTIONAL_SECTION || added.contains(entry.tag)) {
+                continue;
+            }
+            std::optional<std::string> bytes = read_raw_section(*loaded.cache->bytes, entry);
+            // A damaged one is left out: the new cache is whole again.
+            if (bytes) {
+                sections.emplace(entry.tag, std::move(*bytes));
+            }
+        }
+    }
+    sections.insert(added.begin(), added.end());
     // The forms one at a time, so that a stop is seen between them.
     check_stop(stop);
     (void)loaded.forms->arabic(true);
@@ -102,7 +151,7 @@ void store_in_cache(const LoadedVerses& loaded, const std::stop_token& stop) {
     (void)loaded.forms->indonesian();
     check_stop(stop);
     if (const std::optional<std::string> file =
-            encode_cache(*loaded.key, *loaded.records, *loaded.forms)) {
+            encode_cache(*loaded.key, *loaded.records, *loaded.forms, sections)) {
         write_cache_file(*loaded.folder, cache_file_name(*loaded.key), *file);
     }
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <sys/stat.h>
@@ -47,8 +48,9 @@ protected:
         places.folder = dir.path() / "cache";
     }
 
-    LoadedVerses load(CacheStoring storing = CacheStoring::before_return) const {
-        return load_verses(data, {}, storing, places);
+    LoadedVerses load(CacheStoring storing = CacheStoring::before_return,
+                      std::span<const std::uint32_t> wanted = {}) const {
+        return load_verses(data, {}, storing, places, wanted);
     }
     fs::path cache_file() const { return *places.folder / cache_file_name(read_file(data).key); }
 
@@ -185,6 +187,53 @@ TEST_F(VerseLoading, ANewKeyNeverReadsTheOldCache) {
                   *encode_cache(other, *expected, *verse_forms_of(expected)));
         EXPECT_FALSE(load().from_cache) << i;
     }
+}
+
+TEST_F(VerseLoading, OptionalSectionsAreReadWhenAskedForAndAddedLater) {
+    constexpr std::uint32_t INDEX = FIRST_OPTIONAL_SECTION;
+    constexpr std::uint32_t MORE = FIRST_OPTIONAL_SECTION + 1;
+    const std::uint32_t index_only[] = {INDEX};
+    const std::uint32_t both[] = {INDEX, MORE};
+    EXPECT_FALSE(cached_section(load(), INDEX)); // read from the file
+    const LoadedVerses plain = load();
+    ASSERT_TRUE(plain.from_cache);
+    EXPECT_FALSE(cached_section(plain, INDEX));
+    const fs::path without = dir.path() / "without.cache";
+    fs::copy_file(cache_file(), without);
+
+    // Added to a load from the cache; then another, the first kept.
+    store_in_cache(plain, {}, {{INDEX, "index bytes"}});
+    const LoadedVerses with_index = load(CacheStoring::before_return, index_only);
+    ASSERT_TRUE(with_index.from_cache);
+    expect_right(with_index);
+    EXPECT_EQ(cached_section(with_index, INDEX), "index bytes");
+    store_in_cache(with_index, {}, {{MORE, "more bytes"}});
+    const LoadedVerses with_both = load(CacheStoring::before_return, both);
+    EXPECT_EQ(cached_section(with_both, INDEX), "index bytes");
+    EXPECT_EQ(cached_section(with_both, MORE), "more bytes");
+
+    // A prebuilt cache without the section asked for gives way to one with it.
+    places.prebuilt = {without};
+    EXPECT_EQ(cached_section(load(CacheStoring::before_return, index_only), INDEX), "index bytes");
+    EXPECT_FALSE(cached_section(load(), INDEX)); // the prebuilt one, first
+
+    // A damaged section is no section; the rest of the cache still serves.
+    places.prebuilt.clear();
+    std::string bytes = read_bytes(cache_file());
+    bytes.back() = static_cast<char>(bytes.back() ^ 1); // in the last section, MORE
+    dir.write(cache_file().lexically_relative(dir.path()), bytes);
+    const LoadedVerses damaged = load(CacheStoring::before_return, both);
+    EXPECT_TRUE(damaged.from_cache);
+    EXPECT_EQ(cached_section(damaged, INDEX), "index bytes");
+    EXPECT_FALSE(cached_section(damaged, MORE));
+    expect_right(damaged);
+    // Adding a section then leaves the damaged one out.
+    store_in_cache(damaged, {}, {{MORE + 1, "new"}});
+    const std::uint32_t all[] = {INDEX, MORE + 1};
+    const LoadedVerses healed = load(CacheStoring::before_return, all);
+    EXPECT_EQ(cached_section(healed, INDEX), "index bytes");
+    EXPECT_EQ(cached_section(healed, MORE + 1), "new");
+    EXPECT_FALSE(cached_section(healed, MORE));
 }
 
 TEST_F(VerseLoading, AFolderThatTakesNoFileCostsOnlySpeed) {
