@@ -9,6 +9,8 @@
 #include <memory>
 #include <new>
 #include <unicode/uversion.h>
+// Inlined: about twice as fast here as through the shared library's calls.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 namespace tavrilo {
