@@ -159,6 +159,11 @@ TEST_F(VerseLoading, ACacheReplacedWhileLoadingNeverChangesAResult) {
 TEST_F(VerseLoading, ANewKeyNeverReadsTheOldCache) {
     (void)load();
     const std::string xml = read_bytes(data);
+    // Also as a prebuilt cache, which is read while the file is hashed.
+    const fs::path prebuilt = dir.path() / "prebuilt.cache";
+    fs::copy_file(cache_file(), prebuilt);
+    places.prebuilt = {prebuilt};
+    EXPECT_TRUE(load().from_cache);
     // One byte changed, the size the same; then one byte more.
     std::string changed = xml;
     changed.replace(changed.find("Lam Mim"), 7, "Lam Mum");
@@ -169,6 +174,7 @@ TEST_F(VerseLoading, ANewKeyNeverReadsTheOldCache) {
         EXPECT_FALSE(loaded.from_cache);
         expect_right(loaded);
     }
+    places.prebuilt.clear();
     EXPECT_EQ((*load().records)[2].translation, "Alif Lam Mim");
 
     // A cache made by another program (another layout, other rules, another
