@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrilo {
@@ -47,6 +48,16 @@ public:
 
     // Bytes of the run not yet taken.
     [[nodiscard]] std::uint64_t left() const { return left_; }
+
+    // What is read ahead and not yet taken, to decode in place, and taking
+    // `size` of it once decoded: many small values then cost one check each.
+    [[nodiscard]] std::string_view buffered() const {
+        return {buffer_.get() + start_, end_ - start_};
+    }
+    void skip_buffered(std::size_t size) {
+        start_ += size;
+        left_ -= size;
+    }
     // Ends the read: throws DamagedBlock unless every byte of the run was
     // taken and their hash is `expected`.
     void expect_end(std::uint64_t expected) const;

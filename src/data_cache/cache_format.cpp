@@ -52,6 +52,46 @@ std::optional<std::string> form_section(const VerseFormColumn& column) {
     return out.take();
 }
 
+// The record at the start of `bytes`, appended to `records` when it lies
+// whole there; the number of bytes it took, or 0 (nothing appended).
+std::size_t record_ahead(std::string_view bytes, RecordList& records) {
+    std::string_view rest = bytes;
+    const auto number = [&rest](std::uint64_t& value) {
+        if (rest.size() < sizeof value) {
+            return false;
+        }
+        value = 0;
+        for (std::size_t i = 0; i < sizeof value; ++i) {
+            value |= std::uint64_t{static_cast<unsigned char>(rest[i])} << (8 * i);
+        }
+        rest.remove_prefix(sizeof value);
+        return true;
+    };
+    const auto text = [&](std::string_view& value) {
+        std::uint64_t size = 0;
+        if (!number(size) || size > rest.size()) {
+            return false;
+        }
+        value = rest.substr(0, static_cast<std::size_t>(size));
+        rest.remove_prefix(value.size());
+        return true;
+    };
+    std::uint64_t sura_index = 0;
+    std::uint64_t aya_index = 0;
+    std::string_view sura_name;
+    std::string_view arabic;
+    std::string_view translation;
+    std::string_view bismillah;
+    if (!number(sura_index) || !text(sura_name) || !number(aya_index) || !text(arabic) ||
+        !text(translation) || !text(bismillah)) {
+        return 0;
+    }
+    records.push_back({static_cast<std::int64_t>(sura_index), std::string(sura_name),
+                       static_cast<std::int64_t>(aya_index), std::string(arabic),
+                       std::string(translation), std::string(bismillah)});
+    return bytes.size() - rest.size();
+}
+
 // Reads one section with `read`, which must take all of its bytes.
 template <typename Read>
 auto read_section(const CacheBytes& bytes, const SectionEntry& entry, Read read)
@@ -221,14 +261,23 @@ std::optional<RecordList> read_records_section(const CacheBytes& bytes, const Se
         if (count == 0 || count > in.left() / SMALLEST_RECORD) {
             throw DamagedBlock("record count out of range");
         }
-        RecordList records(static_cast<std::size_t>(count));
-        for (AyaRecord& record : records) {
-            record.sura_index = in.i64();
-            record.sura_name = in.text();
-            record.aya_index = in.i64();
-            record.arabic = in.text();
-            record.translation = in.text();
-            record.bismillah = in.text();
+        RecordList records;
+        records.reserve(static_cast<std::size_t>(count));
+        for (std::uint64_t i = 0; i < count; ++i) {
+            // Most records lie whole in what is read ahead and are decoded
+            // there; one that does not is read field by field.
+            if (const std::size_t taken = record_ahead(in.buffered(), records)) {
+                in.skip_buffered(taken);
+                continue;
+            }
+            const std::int64_t sura_index = in.i64();
+            std::string sura_name = in.text();
+            const std::int64_t aya_index = in.i64();
+            std::string arabic = in.text();
+            std::string translation = in.text();
+            std::string bismillah = in.text();
+            records.push_back({sura_index, std::move(sura_name), aya_index, std::move(arabic),
+                               std::move(translation), std::move(bismillah)});
         }
         return records;
     });
