@@ -50,9 +50,19 @@ std::string described(const std::vector<Suggestion>& suggestions) {
     return text;
 }
 
-// What the places, counts and keys by length, made afresh on reading, hold.
+// What the parts made afresh on reading hold: the tokens of each verse, the
+// places, counts and keys by length.
 std::string derived_parts(const SideIndex& side) {
     std::string text;
+    for (const TokenId token : side.verse_tokens.items) {
+        text += std::to_string(token) + ' ';
+    }
+    for (const std::uint32_t start : side.verse_tokens.starts) {
+        text += std::to_string(start) + ' ';
+    }
+    for (const WordSpelling& spelling : side.word_spellings.items) {
+        text += std::to_string(spelling.count) + ' ';
+    }
     auto places = [&text](const FlatLists<VersePlace>& lists) {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             for (const VersePlace& place : lists[i]) {
@@ -167,52 +177,56 @@ TEST(IndexBlock, EveryCutShortBlockIsDamaged) {
 // Where each field of the block starts, by name ("arabic.token_starts"),
 // walking the layout as the reader does.
 std::map<std::string, std::size_t> field_offsets(std::string_view block) {
-    struct Pair {
-        std::uint32_t first;
-        std::uint32_t second;
-    };
     std::map<std::string, std::size_t> offsets;
     ByteReader reader(block);
-    auto at = [&](const std::string& name, const std::function<void()>& skip) {
-        offsets[name] = block.size() - reader.left();
+    const auto walk = [&offsets](ByteReader& in, std::size_t base, std::string_view whole,
+                                 const std::string& name, const std::function<void()>& skip) {
+        offsets[name] = base + whole.size() - in.left();
         skip();
     };
-    const auto text = [&] {
-        (void)reader.text();
-    };
-    const auto numbers = [&] {
-        (void)reader.u32_array();
-    };
-    const auto pairs = [&] {
-        (void)reader.u32_records<Pair>();
-    };
-    const auto code_points = [&] {
-        (void)reader.code_points();
+    auto at = [&](const std::string& name, const std::function<void()>& skip) {
+        walk(reader, 0, block, name, skip);
     };
     at("layout", [&] { (void)reader.u32(); });
     at("verses", [&] { (void)reader.u64(); });
     for (const std::string side : {"arabic.", "indonesian."}) {
-        at(side + "token_text", text);
-        at(side + "token_starts", numbers);
-        at(side + "surface_text", text);
-        at(side + "surface_starts", numbers);
-        at(side + "surface_offered", text);
-        at(side + "normal_text", text);
-        at(side + "word_starts", numbers);
-        at(side + "word_spellings.starts", numbers);
-        at(side + "word_spellings.items", pairs);
-        at(side + "verse_tokens.starts", numbers);
-        at(side + "verse_tokens.items", numbers);
-        at(side + "verse_words.starts", numbers);
-        at(side + "verse_words.items", pairs);
+        const std::size_t base = block.size() - reader.left() + 8;
+        const std::string_view side_block = reader.text();
+        ByteReader in(side_block);
+        auto field = [&](const std::string& name, const std::function<void()>& skip) {
+            walk(in, base, side_block, side + name, skip);
+        };
+        const auto text = [&] {
+            (void)in.text();
+        };
+        const auto numbers = [&] {
+            (void)in.u32_array();
+        };
+        const auto code_points = [&] {
+            (void)in.code_points();
+        };
+        field("token_text", text);
+        field("token_starts", numbers);
+        field("surface_text", text);
+        field("surface_starts", numbers);
+        field("surface_offered", text);
+        field("normal_text", text);
+        field("word_starts", numbers);
+        field("word_tokens.starts", numbers);
+        field("word_tokens.items", numbers);
+        field("word_surfaces.starts", numbers);
+        field("word_surfaces.items", numbers);
+        field("verse_spellings.starts", numbers);
+        field("verse_spellings.items", numbers);
         for (const std::string keys : {"words_by_key.", "words_by_consonants."}) {
-            at(side + keys + "text", code_points);
-            at(side + keys + "starts", numbers);
-            at(side + keys + "list_starts", numbers);
-            at(side + keys + "list_items", numbers);
+            field(keys + "text", code_points);
+            field(keys + "starts", numbers);
+            field(keys + "list_starts", numbers);
+            field(keys + "list_items", numbers);
         }
+        in.expect_end();
     }
-    reader.expect_end();
+    at("suras", [&] { (void)reader.u64(); });
     return offsets;
 }
 
@@ -253,17 +267,17 @@ TEST(IndexBlock, CraftedBlocksAreDamaged) {
          }},
         {"a token id one past the end", "an id out of range",
          [&](std::string& b) {
-             put_number(b, element("arabic.verse_tokens.items", 0, 4), 4,
+             put_number(b, element("arabic.word_tokens.items", 0, 4), 4,
                         count_of("arabic.token_starts") - 1);
          }},
-        {"a word id one past the end", "an id out of range",
+        {"a spelling id one past the end", "an id out of range",
          [&](std::string& b) {
-             put_number(b, element("indonesian.verse_words.items", 0, 8), 4,
-                        count_of("indonesian.word_starts") - 1);
+             put_number(b, element("indonesian.verse_spellings.items", 0, 4), 4,
+                        count_of("indonesian.word_surfaces.items"));
          }},
         {"a surface id one past the end", "an id out of range",
          [&](std::string& b) {
-             put_number(b, element("indonesian.word_spellings.items", 0, 8), 4,
+             put_number(b, element("indonesian.word_surfaces.items", 0, 4), 4,
                         count_of("indonesian.surface_starts") - 1);
          }},
         {"a key's word one past the end", "a word id out of range",
@@ -273,14 +287,14 @@ TEST(IndexBlock, CraftedBlocksAreDamaged) {
          }},
         {"list starts falling", "list starts that do not fit their items",
          [&](std::string& b) {
-             put_number(b, element("arabic.verse_words.starts", 1, 4), 4,
-                        number_at(b, element("arabic.verse_words.starts", 2, 4), 4) + 1);
+             put_number(b, element("arabic.verse_spellings.starts", 1, 4), 4,
+                        number_at(b, element("arabic.verse_spellings.starts", 2, 4), 4) + 1);
          }},
         {"list starts ending before their items", "list starts that do not fit their items",
          [&](std::string& b) {
-             const std::size_t last = count_of("indonesian.verse_tokens.starts") - 1;
-             put_number(b, element("indonesian.verse_tokens.starts", last, 4), 4,
-                        count_of("indonesian.verse_tokens.items") - 1);
+             const std::size_t last = count_of("indonesian.word_tokens.starts") - 1;
+             put_number(b, element("indonesian.word_tokens.starts", last, 4), 4,
+                        count_of("indonesian.word_tokens.items") - 1);
          }},
         {"a text range outside its text", "list starts that do not fit their items",
          [&](std::string& b) {
@@ -291,6 +305,10 @@ TEST(IndexBlock, CraftedBlocksAreDamaged) {
         {"a huge count", "block ends early",
          [&](std::string& b) {
              put_number(b, offsets.at("arabic.normal_text"), 8, std::uint64_t{1} << 62);
+         }},
+        {"a huge count of suras", "more suras than the block holds",
+         [&](std::string& b) {
+             put_number(b, offsets.at("suras"), 8, std::uint64_t{1} << 40);
          }},
         {"a count one too many", "list starts that do not fit their items",
          [&](std::string& b) {
@@ -331,7 +349,7 @@ TEST(IndexBlock, CraftedBlocksAreDamaged) {
          }},
         {"a word without a spelling", "a word without a spelling",
          [&](std::string& b) {
-             put_number(b, element("arabic.word_spellings.starts", 1, 4), 4, 0);
+             put_number(b, element("arabic.word_surfaces.starts", 1, 4), 4, 0);
          }},
         {"a surface neither offered nor not", "a mark neither on nor off",
          [&](std::string& b) {

@@ -13,7 +13,8 @@ namespace tavrilo {
 // fixed-width little-endian numbers, the same on any machine. What can be
 // derived cheaply and exactly is left out and made again as the block is
 // read: the hash tables (whose cells depend on the machine's byte order),
-// the places of each token and word, the keys by length and the sura names.
+// the tokens of each verse, the places of each token and word, the counts,
+// and the keys by length.
 void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 
 // The index that write_suggestion_index wrote, for the records it was built

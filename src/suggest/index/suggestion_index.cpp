@@ -85,10 +85,11 @@ SuggestionIndex::SuggestionIndex(SharedRecords records)
     suras_ = indexed_suras(list);
 }
 
-SuggestionIndex::SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian)
+SuggestionIndex::SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian,
+                                 std::vector<IndexedSura> suras)
     : records_(std::move(records))
     , arabic_(std::move(arabic))
     , indonesian_(std::move(indonesian))
-    , suras_(indexed_suras(*records_)) {}
+    , suras_(std::move(suras)) {}
 
 } // namespace tavrilo

@@ -135,7 +135,8 @@ public:
 private:
     // The sides read back from a block (index_block.h), for the records they
     // were built from.
-    SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian);
+    SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian,
+                    std::vector<IndexedSura> suras);
     friend std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
                                                                         ByteReader& reader);
 
