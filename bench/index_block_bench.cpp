@@ -81,7 +81,8 @@ void BM_RebuildIndexTables(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WriteSuggestionIndex)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadSuggestionIndex)->Unit(benchmark::kMicrosecond);
+// Real time: the sides and their places are read on threads of their own.
+BENCHMARK(BM_ReadSuggestionIndex)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RebuildIndexTables)->Unit(benchmark::kMicrosecond);
 
 } // namespace tavrilo::bench
