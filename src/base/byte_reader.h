@@ -18,6 +18,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// 32-bit numbers as they lie in a block, each read when asked for: for an
+// array that is only walked on its way into another form, so that it is
+// not copied first.
+class U32View final {
+public:
+    explicit U32View(std::string_view bytes = {})
+        : bytes(bytes) {}
+
+    [[nodiscard]] std::size_t size() const { return bytes.size() / sizeof(std::uint32_t); }
+    [[nodiscard]] std::uint32_t operator[](std::size_t i) const {
+        std::uint32_t value = 0;
+        for (std::size_t b = 0; b < sizeof value; ++b) {
+            value |= std::uint32_t{static_cast<unsigned char>(bytes[4 * i + b])} << (8 * b);
+        }
+        return value;
+    }
+
+private:
+    std::string_view bytes;
+};
+
 // Reads what ByteWriter wrote. Every length is checked against what is left
 // before anything is read or allocated, so a damaged or crafted block ends
 // in DamagedBlock, never in a read past its end.
@@ -46,6 +67,13 @@ public:
     }
 
     [[nodiscard]] std::vector<std::uint32_t> u32_array() { return u32_records<std::uint32_t>(); }
+
+    // An array as u32_array reads it, viewed in the block: valid as long as
+    // the block is.
+    [[nodiscard]] U32View u32_view() {
+        const std::size_t count = counted(sizeof(std::uint32_t));
+        return U32View(take(count * sizeof(std::uint32_t)));
+    }
 
     // Code points as ByteWriter::code_points wrote them, whatever their
     // values: the caller decides which it accepts.

@@ -33,7 +33,13 @@ TEST(ByteBlock, ReadsBackWhatWasWrittenInLittleEndianOrder) {
     EXPECT_EQ(reader.u32(), 0x01020304U);
     EXPECT_EQ(reader.i64(), -5);
     EXPECT_EQ(reader.text(), "ٱلرَّحۡمَٰنِ");
+    ByteReader viewing = reader;
     EXPECT_EQ(reader.u32_array(), (std::vector<std::uint32_t>{1, 2, 0xFFFFFFFF}));
+    const U32View view = viewing.u32_view();
+    ASSERT_EQ(view.size(), 3U);
+    EXPECT_EQ(view[0], 1U);
+    EXPECT_EQ(view[2], 0xFFFFFFFFU);
+    EXPECT_EQ(viewing.left(), reader.left());
     const std::size_t code_points_at = block.size() - reader.left();
     EXPECT_EQ(reader.code_points(), U"\U0001F600\u0671a");
     // Each code point as a little-endian 32-bit number, after its count.
@@ -53,6 +59,8 @@ TEST(ByteBlock, EveryCutShortBlockIsDamagedNeverReadPastItsEnd) {
                 (void)reader.u32();
                 (void)reader.i64();
                 (void)reader.text();
+                ByteReader viewing = reader;
+                (void)viewing.u32_view();
                 (void)reader.u32_array();
                 (void)reader.code_points();
                 (void)reader.u32_records<Pair>();
@@ -67,6 +75,7 @@ TEST(ByteBlock, HugeLengthsAndOutOfRangeNumbersAreDamaged) {
     huge.u64(~std::uint64_t{0});
     EXPECT_THROW((void)ByteReader(huge.block()).text(), DamagedBlock);
     EXPECT_THROW((void)ByteReader(huge.block()).u32_array(), DamagedBlock);
+    EXPECT_THROW((void)ByteReader(huge.block()).u32_view(), DamagedBlock);
     EXPECT_THROW((void)ByteReader(huge.block()).code_points(), DamagedBlock);
     EXPECT_THROW((void)ByteReader(huge.block()).u32_records<Pair>(), DamagedBlock);
 

@@ -150,16 +150,22 @@ std::vector<std::uint32_t> read_starts(ByteReader& reader, std::size_t items) {
     return starts;
 }
 
-// Starts of `lists` lists, then their items, each below `limit`.
-FlatLists<std::uint32_t> read_id_lists(ByteReader& reader, std::size_t lists, std::size_t limit) {
-    FlatLists<std::uint32_t> read;
+// Starts of `lists` lists, then their items, each below `limit`: the items
+// viewed in the block, for a walk that makes something else of them.
+struct IdLists {
+    std::vector<std::uint32_t> starts;
+    U32View items;
+};
+
+IdLists read_id_lists(ByteReader& reader, std::size_t lists, std::size_t limit) {
+    IdLists read;
     read.starts = reader.u32_array();
-    read.items = reader.u32_array();
+    read.items = reader.u32_view();
     check_starts(read.starts, read.items.size());
-    check(read.size() == lists, "lists for other verses or words");
-    check(std::all_of(read.items.begin(), read.items.end(),
-                      [limit](std::uint32_t id) { return id < limit; }),
-          "an id out of range");
+    check(read.starts.size() == lists + 1, "lists for other verses or words");
+    for (std::size_t i = 0; i < read.items.size(); ++i) {
+        check(read.items[i] < limit, "an id out of range");
+    }
     return read;
 }
 
@@ -249,15 +255,20 @@ FlatLists<TokenId> read_words(ByteReader& reader, SideIndex& side) {
     }
     side.word_ids =
         table_of(side.words.size(), [&side](WordId id) { return side.normal_form(id); });
-    FlatLists<TokenId> tokens = read_id_lists(reader, side.words.size(), side.token_count);
+    IdLists token_lists = read_id_lists(reader, side.words.size(), side.token_count);
+    FlatLists<TokenId> tokens;
+    tokens.starts = std::move(token_lists.starts);
+    tokens.items.resize(token_lists.items.size());
+    for (std::size_t i = 0; i < tokens.items.size(); ++i) {
+        tokens.items[i] = token_lists.items[i];
+    }
 
-    const FlatLists<std::uint32_t> surfaces =
-        read_id_lists(reader, side.words.size(), side.surface_count());
+    IdLists surfaces = read_id_lists(reader, side.words.size(), side.surface_count());
     // A word has a spelling, which the suggestions offer by default.
     check(std::adjacent_find(surfaces.starts.begin(), surfaces.starts.end()) ==
               surfaces.starts.end(),
           "a word without a spelling");
-    side.word_spellings.starts = surfaces.starts;
+    side.word_spellings.starts = std::move(surfaces.starts);
     side.word_spellings.items.resize(surfaces.items.size());
     for (std::size_t i = 0; i < surfaces.items.size(); ++i) {
         side.word_spellings.items[i] = {surfaces.items[i], 0};
@@ -270,13 +281,13 @@ FlatLists<TokenId> read_words(ByteReader& reader, SideIndex& side) {
 void read_verses(ByteReader& reader, SideIndex& side, std::size_t verses,
                  const FlatLists<TokenId>& word_tokens, std::size_t token_limit) {
     std::vector<WordSpelling>& spellings = side.word_spellings.items;
-    const FlatLists<std::uint32_t> by_verse = read_id_lists(reader, verses, spellings.size());
+    IdLists by_verse = read_id_lists(reader, verses, spellings.size());
     std::vector<WordId> word_of(spellings.size());
     for (WordId word = 0; word < side.words.size(); ++word) {
         std::fill(word_of.begin() + side.word_spellings.starts[word],
                   word_of.begin() + side.word_spellings.starts[word + 1], word);
     }
-    side.verse_words.starts = by_verse.starts;
+    side.verse_words.starts = std::move(by_verse.starts);
     side.verse_words.items.resize(by_verse.items.size());
     side.verse_tokens.starts.assign(verses + 1, 0);
     std::size_t all_tokens = 0;
