@@ -22,7 +22,10 @@ void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 // length, id and range is checked before it is used, so a block that does not
 // hold such an index, however made, ends in DamagedBlock and never in a read
 // out of bounds or a walk without end. The reader is left after the index;
-// whether anything may follow is the caller's to check.
+// whether anything may follow is the caller's to check. The index keeps
+// nothing of the block, which may go as soon as this returns. The two sides,
+// and the places in each, are read on threads of their own where threads
+// can be had.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
                                                                            ByteReader& reader);
 
