@@ -33,6 +33,8 @@ run_target() {
 run_target fuzz_quran_xml "$root/fuzz/quran_xml.dict" 262144 "$root/tests/data"
 run_target fuzz_text_matching "$root/fuzz/text_matching.dict" 4096 \
   "$root/tests/data/reliability/text_seeds"
+# An odd first byte makes the rest edits of a valid block, which needs no seed.
+run_target fuzz_index_block "$root/fuzz/index_block.dict" 65536
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Findings: ${failed[*]}"
