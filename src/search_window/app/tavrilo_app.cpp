@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <exception>
 #include <filesystem>
 #include <unordered_set>
@@ -27,7 +27,8 @@ namespace tavrilo {
 TavriloApp::TavriloApp()
     : TavriloApp(std::make_unique<QtDialogs>(), SettingsStore()) {}
 
-TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings)
+TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings,
+                       StartupLoad startup_load)
     : records(std::make_shared<const RecordList>())
     , settings_store(std::move(settings))
     , query_var(QString())
@@ -46,21 +47,17 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     setWindowTitle(versioned_name());
     resize(1280, 820);
     setMinimumSize(980, 650);
+    // The file is read on a worker while the window is built and first
+    // painted; its outcome fills the window in on the event loop.
+    if (startup_load == StartupLoad::default_file) {
+        _autoload_xml();
+    }
     // The background colour, like every other look, comes with the style
     // sheet that _configure_style sets.
     _configure_style();
     _build_menu();
     _build_ui();
     _restore_settings();
-
-    // The load starts at the first turn of the event loop, with no wait:
-    // the window is built and can be painted before any data is read.
-    auto* autoload = new QTimer(this);
-    autoload->setObjectName(u"autoload_timer"_s);
-    autoload->setSingleShot(true);
-    autoload->setInterval(0);
-    connect(autoload, &QTimer::timeout, &wiring, [this] { _autoload_xml(); });
-    autoload->start();
 }
 
 void TavriloApp::_autoload_xml() {
@@ -70,19 +67,30 @@ void TavriloApp::_autoload_xml() {
     for (const LeftoverBackup& leftover : take_unreported_backups(BackupReader::window_start)) {
         leftovers << to_qstring(leftover_text(leftover));
     }
-    if (!leftovers.isEmpty()) {
-        dialogs->warning(this, app_name(), leftovers.join(u'\n'));
-    }
     const std::optional<std::filesystem::path> found = find_default_xml();
-    if (!found) {
-        status_var = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
-        dialogs->warning(this, app_name(),
-                         to_qstring(XML_FILENAME) %
-                             u" tidak ditemukan.\nSilakan pilih file XML melalui menu File > "
-                             u"Buka XML...");
-        return;
+    // A message box needs the window up and the event loop running; the
+    // load does not wait for either. Posted before the load starts, so the
+    // boxes come before its outcome.
+    if (!leftovers.isEmpty() || !found) {
+        QMetaObject::invokeMethod(
+            &wiring,
+            [this, leftovers, missing = !found] {
+                if (!leftovers.isEmpty()) {
+                    dialogs->warning(this, app_name(), leftovers.join(u'\n'));
+                }
+                if (missing) {
+                    status_var = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
+                    dialogs->warning(this, app_name(),
+                                     to_qstring(XML_FILENAME) %
+                                         u" tidak ditemukan.\nSilakan pilih file XML melalui "
+                                         u"menu File > Buka XML...");
+                }
+            },
+            Qt::QueuedConnection);
     }
-    load_xml(to_qstring(found->string()));
+    if (found) {
+        load_xml(to_qstring(found->string()));
+    }
 }
 
 void TavriloApp::load_xml(const QString& path) {

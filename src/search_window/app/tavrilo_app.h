@@ -44,6 +44,9 @@ class SuggestionLine;
 class TextArea;
 class WeightedSplitter;
 
+// Whether the window reads the default data file as it opens.
+enum class StartupLoad : std::uint8_t { default_file, none };
+
 // The application window. Its public slots are the commands the menu, the
 // buttons and the keys give; everything else is a step of those commands.
 // The widgets carry object names, by which the style sheet and the tests
@@ -55,9 +58,11 @@ public:
     // Remembers its settings in the user's configuration folder.
     TavriloApp();
     // For tests: every message box and file dialog goes to `dialogs`; the
-    // settings are those of `settings`, or none remembered at all.
+    // settings are those of `settings`, or none remembered at all; without
+    // the start-up load the window waits for load_xml.
     explicit TavriloApp(std::unique_ptr<UserDialogs> dialogs,
-                        std::optional<SettingsStore> settings = std::nullopt);
+                        std::optional<SettingsStore> settings = std::nullopt,
+                        StartupLoad startup_load = StartupLoad::default_file);
 
     // The verses of the file loaded last, never null; an empty list at start.
     [[nodiscard]] const SharedRecords& loaded_records() const { return records; }
@@ -116,6 +121,9 @@ private:
     [[nodiscard]] QWidget* _build_spread_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
+    // Starts reading the default data file at once; what the start has to
+    // tell (no file found, a copy left by a killed export) is shown from
+    // the event loop.
     void _autoload_xml();
     // The rest of a load, on the event loop, once the file has been read.
     void _finish_load(const QString& path, LoadOutcome outcome);

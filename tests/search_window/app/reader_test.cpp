@@ -278,9 +278,8 @@ TEST_F(Reader, ArabicSuggestionsShowInTheArabicFontWithoutUnderline) {
 class Restart : public ::testing::Test {
 protected:
     [[nodiscard]] std::unique_ptr<ScriptedWindow> start() const {
-        auto scripted =
-            std::make_unique<ScriptedWindow>(SettingsStore(folder.filePath(u"tavrilo-id.conf"_s)));
-        scripted->stop_autoload();
+        auto scripted = std::make_unique<ScriptedWindow>(
+            StartupLoad::none, SettingsStore(folder.filePath(u"tavrilo-id.conf"_s)));
         scripted->show_active();
         scripted->window->load_xml(fixture("search.xml"));
         wait_for_load(*scripted->window);
