@@ -375,16 +375,20 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
         }
     });
     results_layout->addWidget(tree, 0, 0);
-    QWidget* spread = _build_spread_panel(results_frame);
-    spread->hide();
-    results_layout->addWidget(spread, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
     connect(results_tabs, &QTabBar::currentChanged, &wiring, [this](int index) {
-        const bool table = index == 0;
-        // The one shown first, so that the focus never falls out of the pane.
-        (table ? static_cast<QWidget*>(tree) : spread_panel)->show();
-        (table ? static_cast<QWidget*>(spread_panel) : tree)->hide();
+        if (index == 0) {
+            // The one shown first, so that the focus never falls out of the
+            // pane; a spread never opened has nothing to hide.
+            tree->show();
+            if (spread_panel != nullptr) {
+                spread_panel->hide();
+            }
+        } else {
+            _spread_panel().show();
+            tree->hide();
+        }
     });
 
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, &wiring,
@@ -399,16 +403,39 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
     return results_frame;
 }
 
-// The spread of the current hits, drawn when its tab is shown.
-QWidget* TavriloApp::_build_spread_panel(QWidget* parent) {
-    spread_panel = named(new SpreadPanel(parent), u"spread_panel"_s);
+// The spread of the current hits, in the table's place, made when its tab is
+// first shown: the chart is the costliest panel to build, and a window that
+// never shows it is ready sooner without it.
+SpreadPanel& TavriloApp::_spread_panel() {
+    if (spread_panel != nullptr) {
+        return *spread_panel;
+    }
+    QWidget* results_frame = tree->parentWidget();
+    spread_panel = named(new SpreadPanel(results_frame), u"spread_panel"_s);
+    spread_panel->hide();
     // The pane's height is the table's to decide: the chart takes what the
     // table is given.
     spread_panel->setMinimumSize(1, 1);
+    static_cast<QGridLayout*>(results_frame->layout())->addWidget(spread_panel, 0, 0);
+    // Tab reaches its controls where the table's would be, not after the
+    // detail pane's, which were made before them. Qt moves only widgets
+    // that take the focus, one at a time.
+    QList<QWidget*> controls;
+    for (QWidget* next = spread_panel->nextInFocusChain(); spread_panel->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus) {
+            controls.append(next);
+        }
+    }
+    QWidget* previous = tree;
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
     connect(spread_panel, &SpreadPanel::bar_chosen, &wiring,
             [this](SpreadAxis axis, std::int64_t key) { choose_spread_bar(axis, key); });
     connect(spread_panel, &SpreadPanel::save_requested, &wiring, [this] { save_chart(); });
-    return spread_panel;
+    return *spread_panel;
 }
 
 QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {

@@ -118,7 +118,6 @@ private:
     [[nodiscard]] QWidget* _build_result_tabs(QWidget* parent);
     [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
     [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
-    [[nodiscard]] QWidget* _build_spread_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
     // Starts reading the default data file at once; what the start has to
@@ -132,6 +131,8 @@ private:
     // The juz chooser offers the juz only for a file with the standard
     // numbering, and says why not for another.
     void _offer_juz(bool offered);
+    // The chart and its table, made on first use.
+    [[nodiscard]] SpreadPanel& _spread_panel();
     // The chart follows the table's hits; drawn when its tab is shown.
     void _refresh_spread();
     // The hits the table shows, in the order of `records`.
@@ -231,6 +232,7 @@ private:
     QComboBox* juz_combo = nullptr;
     // "Daftar ayat" and "Sebaran" above the table and the chart.
     QTabBar* results_tabs = nullptr;
+    // Null until the "Sebaran" tab is first shown.
     SpreadPanel* spread_panel = nullptr;
     ResultsTable* tree = nullptr;
     QLabel* detail_title = nullptr;
