@@ -5,6 +5,7 @@
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
 #include "search_window/theme/named_styles.h"
+#include "search_window/theme/style_sheet.h"
 #include "search_window/widgets/chooser.h"
 #include "search_window/widgets/focus_ring.h"
 #include "search_window/widgets/history_entry.h"
@@ -113,16 +114,16 @@ constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱل�
 
 // Gives the label the height of its tallest text: Arabic letters bring a
 // fallback font with taller lines than the Latin one, which would push
-// everything below the line down for an Arabic query.
-void keep_height_for_any_text(QLabel* label) {
+// everything below the line down for an Arabic query. `arabic_height` is
+// the height of VOWELLED_ARABIC's line in the label's font; the label puts
+// the same padding around any line.
+void keep_height_for_any_text(QLabel* label, int arabic_height) {
     label->ensurePolished();
-    int tallest = 0;
-    for (const QStringView sample : {QStringView(u"Hasil"), VOWELLED_ARABIC}) {
-        label->setText(sample.toString());
-        tallest = std::max(tallest, label->sizeHint().height());
-    }
+    label->setText(u"Hasil"_s);
+    const int latin = label->sizeHint().height();
+    const int latin_line = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).height();
     label->clear();
-    label->setFixedHeight(tallest);
+    label->setFixedHeight(latin + std::max(0, arabic_height - latin_line));
 }
 
 // A label whose access key moves the keyboard focus to `buddy`.
@@ -162,6 +163,22 @@ QWidget* build_header(QWidget* parent) {
 
 } // namespace
 
+std::vector<LineSample> TavriloApp::_arabic_line_samples() {
+    const FontLook stats = resolve_style(u"Stats.TLabel").font.value();
+    const FontLook link = arabic_link_font();
+    return {
+        {stats.family.toString(), stats.point_size, stats.bold, VOWELLED_ARABIC.toString()},
+        {link.family.toString(), link.point_size, link.bold,
+         SuggestionLine::ARABIC_SAMPLE.toString()},
+    };
+}
+
+void TavriloApp::_keep_line_heights() {
+    const std::vector<int> arabic = arabic_heights.take();
+    keep_height_for_any_text(findChild<QLabel*>(u"stats_label"_s), arabic.at(0));
+    suggestion_line->keep_height(arabic.at(1));
+}
+
 void TavriloApp::_build_ui() {
     QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);
     setCentralWidget(outer);
@@ -196,6 +213,8 @@ void TavriloApp::_build_ui() {
     _update_reading_controls();
     describe_for_screen_readers(*this);
     new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
+    // Last: the Arabic lines have been measured meanwhile.
+    _keep_line_heights();
 }
 
 // The query, the buttons, then the four settings.
@@ -315,11 +334,9 @@ QWidget* TavriloApp::_build_statistics_panel(QWidget* parent) {
     QVBoxLayout* stats_layout = column_layout(stats_panel, {});
     auto* stats_label =
         styled(yielding_label(new QLabel(stats_panel)), u"stats_label"_s, u"Stats.TLabel"_s);
-    keep_height_for_any_text(stats_label);
     stats_layout->addWidget(stats_label);
     suggestion_line =
         styled(new SuggestionLine(stats_panel), u"suggestion_line"_s, u"Stats.TFrame"_s);
-    suggestion_line->keep_height();
     stats_layout->addWidget(suggestion_line);
 
     bindings.bind(stats_var, stats_label, statistics_for_display);

@@ -29,7 +29,8 @@ TavriloApp::TavriloApp()
 
 TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings,
                        StartupLoad startup_load)
-    : records(std::make_shared<const RecordList>())
+    : arabic_heights(_arabic_line_samples())
+    , records(std::make_shared<const RecordList>())
     , settings_store(std::move(settings))
     , query_var(QString())
     , field_var(FIELD_ALL.toString())

@@ -8,6 +8,7 @@
 #include "search_window/settings/query_history.h"
 #include "search_window/settings/text_scale.h"
 #include "search_window/settings/window_settings.h"
+#include "search_window/widgets/line_heights_in_background.h"
 #include "search_window/widgets/spread/spread_bars.h"
 #include "suggest/index/suggestion_index_in_background.h"
 #include "suggest/suggestions.h"
@@ -120,6 +121,10 @@ private:
     [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
+    // The lines whose height the statistics and suggestion lines keep for
+    // Arabic texts, measured on a worker while the panels are built.
+    [[nodiscard]] static std::vector<LineSample> _arabic_line_samples();
+    void _keep_line_heights();
     // Starts reading the default data file at once; what the start has to
     // tell (no file found, a copy left by a killed export) is shown from
     // the event loop.
@@ -177,6 +182,8 @@ private:
     // The line after a search by word forms: the forms found, or nothing.
     [[nodiscard]] bool _fill_found_forms(const SearchQuery& query);
 
+    // Started first, so that it has the whole building of the window.
+    LineHeightsInBackground arabic_heights;
     SharedRecords records;
     // The raw query of the hits shown, when they were found by a search: a
     // change of a setting searches for it again. Empty before the first
