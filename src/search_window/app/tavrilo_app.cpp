@@ -7,6 +7,7 @@
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/widgets/after_next_paint.h"
 #include "verse_data/resource_lookup.h"
 #include "verse_data/standard_numbering.h"
 
@@ -120,9 +121,17 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
     // The hits stay, but a change of a setting no longer searches: the
     // query was counted in other verses.
     live_query.clear();
-    // The suggestions follow the new file. Their index is built meanwhile on
-    // a worker, so the window is ready as soon as the verses are read.
-    suggestion_index = SuggestionIndexInBackground(records);
+    // The suggestions follow the new file. Their index is built on workers
+    // once the window has shown the new lines, which those threads would
+    // otherwise slow down; a search before then starts it itself.
+    suggestion_index = SuggestionIndexInBackground();
+    if (auto* status_label = findChild<QWidget*>(u"status_label"_s)) {
+        after_next_paint(*status_label, wiring, [this, loaded = records] {
+            if (records == loaded && !suggestion_index.is_for(records)) {
+                suggestion_index = SuggestionIndexInBackground(records);
+            }
+        });
+    }
     _clear_suggestions();
 
     QList<std::pair<QString, std::int64_t>> entries;
