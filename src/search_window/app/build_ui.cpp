@@ -4,6 +4,7 @@
 #include "search_window/texts/bidi_display.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/theme/installed_families.h"
 #include "search_window/theme/named_styles.h"
 #include "search_window/theme/style_sheet.h"
 #include "search_window/widgets/chooser.h"
@@ -166,9 +167,11 @@ QWidget* build_header(QWidget* parent) {
 std::vector<LineSample> TavriloApp::_arabic_line_samples() {
     const FontLook stats = resolve_style(u"Stats.TLabel").font.value();
     const FontLook link = arabic_link_font();
+    // In the families the style sheet names.
     return {
-        {stats.family.toString(), stats.point_size, stats.bold, VOWELLED_ARABIC.toString()},
-        {link.family.toString(), link.point_size, link.bold,
+        {installed_families(stats.family), stats.point_size, stats.bold,
+         VOWELLED_ARABIC.toString()},
+        {installed_families(link.family), link.point_size, link.bold,
          SuggestionLine::ARABIC_SAMPLE.toString()},
     };
 }

@@ -1,5 +1,6 @@
 #include "search_window/theme/style_sheet.h"
 
+#include "search_window/theme/installed_families.h"
 #include "search_window/theme/named_styles.h"
 #include "search_window/theme/plain_looks.h"
 
@@ -42,8 +43,8 @@ QString widget_selector(QStringView style) {
 
 // `scale` enlarges the size: the reader's text size for the verse texts.
 QString font_declarations(const FontLook& font, double scale = 1.0) {
-    return u"font-family: \"" + font.family + u"\"; font-size: " +
-           QString::number(font.point_size * scale) + u"pt; font-weight: " +
+    return u"font-family: \"" + installed_families(font.family).join(u"\", \"") +
+           u"\"; font-size: " + QString::number(font.point_size * scale) + u"pt; font-weight: " +
            (font.bold ? u"bold" : u"normal") + u';';
 }
 

@@ -13,7 +13,7 @@ std::vector<int> measure(const std::vector<LineSample>& samples) {
     std::vector<int> heights;
     heights.reserve(samples.size());
     for (const LineSample& sample : samples) {
-        const QFont font(sample.family, sample.point_size,
+        const QFont font(sample.families, sample.point_size,
                          sample.bold ? QFont::Bold : QFont::Normal);
         heights.push_back(QFontMetrics(font).size(Qt::TextShowMnemonic, sample.text).height());
     }

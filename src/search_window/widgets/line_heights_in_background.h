@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <future>
 #include <vector>
 
 namespace tavrilo {
 
-// One line of text in a font given by family, size and weight: the font is
-// made on the thread that measures it, since a QFont shares its engines
+// One line of text in a font given by families, size and weight: the font
+// is made on the thread that measures it, since a QFont shares its engines
 // with its copies.
 struct LineSample {
-    QString family;
+    QStringList families;
     int point_size = 0;
     bool bold = false;
     QString text;
