@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -126,8 +127,9 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
     // otherwise slow down; a search before then starts it itself.
     suggestion_index = SuggestionIndexInBackground();
     if (auto* status_label = findChild<QWidget*>(u"status_label"_s)) {
-        after_next_paint(*status_label, wiring, [this, loaded = records] {
-            if (records == loaded && !suggestion_index.is_for(records)) {
+        // Weak: a window that is never painted keeps no old file alive.
+        after_next_paint(*status_label, wiring, [this, loaded = std::weak_ptr(records)] {
+            if (records == loaded.lock() && !suggestion_index.is_for(records)) {
                 suggestion_index = SuggestionIndexInBackground(records);
             }
         });
