@@ -39,6 +39,8 @@ mkdir -p "$cache_seeds"
 "$build/generators/tavrilo_make_prebuilt_cache" "$root/tests/data/data_cache/small.xml" \
   "$cache_seeds/small.cache"
 run_target fuzz_data_cache "$root/fuzz/data_cache.dict" 65536 "$cache_seeds"
+# An odd first byte makes the rest edits of a valid block, which needs no seed.
+run_target fuzz_index_block "$root/fuzz/index_block.dict" 65536
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Findings: ${failed[*]}"

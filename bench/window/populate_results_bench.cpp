@@ -7,7 +7,6 @@
 #include "search_window/widgets/results_table.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <optional>
@@ -52,9 +51,8 @@ Setup& window_with_every_verse() {
     }
     // Made in place: the dialogs hold a reference to its failure text.
     Setup& made = made_setup.emplace();
-    made.window =
-        std::make_unique<tavrilo::TavriloApp>(std::make_unique<NotedDialogs>(made.failure));
-    made.window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
+    made.window = std::make_unique<tavrilo::TavriloApp>(
+        std::make_unique<NotedDialogs>(made.failure), std::nullopt, tavrilo::StartupLoad::none);
     made.window->load_xml(QStringLiteral(TAVRILO_BENCH_DATA_FILE));
     // The file is read on a worker; its end comes as an event.
     while (made.window->loading()) {

@@ -1,12 +1,14 @@
 // One start of a window, timed by bench/whole_process.py: `bare` shows a
 // plain Qt window with a label and an empty tree, `window` the program's
-// window; each ends once its label (the program's: the statistics line,
+// window, set up as the program sets it up (locale, fonts, translation);
+// each ends once its label (the program's: the statistics line,
 // with the data file loaded) has been painted with text. At that moment it
 // writes on its output the milliseconds since TAVRILO_LAUNCH_NS, the
 // monotonic clock's nanoseconds when its caller started it, so that the time
 // the process takes to end (a worker still building the suggestions is
 // waited for) is not counted. Run in the folder that holds the data file.
 #include "search_window/app/tavrilo_app.h"
+#include "search_window/theme/application_setup.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -64,8 +66,13 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     const bool bare = argc > 1 && std::string_view(argv[1]) == "bare";
+    // The program's window starts as the program starts it; the bare one
+    // as any Qt program.
+    if (!bare) {
+        tavrilo::prepare_environment();
+    }
+    QApplication app(argc, argv);
     QTimer::singleShot(GIVE_UP_MS, &app, [] {
         std::fputs("startup_bench: the window never got ready\n", stderr);
         QApplication::exit(1);
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
+    tavrilo::prepare_application(app);
     tavrilo::TavriloApp window;
     auto* stats = window.findChild<QLabel*>(QStringLiteral("stats_label"));
     if (stats == nullptr) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace tavrilo {
 
@@ -24,15 +26,28 @@ public:
     }
 
     // An array of 32-bit numbers, as its length and then the numbers.
-    void u32_array(std::span<const std::uint32_t> values) {
+    void u32_array(std::span<const std::uint32_t> values) { u32_records(values); }
+
+    // Code points, as their number and then each as a 32-bit number.
+    void code_points(std::u32string_view values) {
         u64(values.size());
-        if constexpr (std::endian::native == std::endian::little) {
-            bytes.append(reinterpret_cast<const char*>(values.data()), values.size_bytes());
-        } else {
-            for (const std::uint32_t value : values) {
-                u32(value);
-            }
-        }
+        put_u32_units(values.data(), values.size() * sizeof(char32_t));
+    }
+
+    // Records made of 32-bit numbers only, such as a pair of ids: their
+    // number and then every number of every record, in the order of their
+    // fields. A record with padding or wider fields does not compile.
+    template <class Record> void u32_records(std::span<const Record> values) {
+        static_assert(std::is_trivially_copyable_v<Record> &&
+                          std::has_unique_object_representations_v<Record> &&
+                          sizeof(Record) % sizeof(std::uint32_t) == 0 &&
+                          alignof(Record) == alignof(std::uint32_t),
+                      "a record of 32-bit numbers only");
+        u64(values.size());
+        put_u32_units(values.data(), values.size_bytes());
+    }
+    template <class Record> void u32_records(const std::vector<Record>& values) {
+        u32_records(std::span<const Record>(values));
     }
 
     [[nodiscard]] std::size_t size() const { return bytes.size(); }
@@ -40,6 +55,23 @@ public:
     [[nodiscard]] std::string take() { return std::move(bytes); }
 
 private:
+    // `size` bytes of 32-bit numbers in the machine's order, each written
+    // little-endian.
+    void put_u32_units(const void* data, std::size_t size) {
+        if (size == 0) {
+            return;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            bytes.append(static_cast<const char*>(data), size);
+        } else {
+            for (std::size_t offset = 0; offset < size; offset += sizeof(std::uint32_t)) {
+                std::uint32_t value = 0;
+                std::memcpy(&value, static_cast<const char*>(data) + offset, sizeof value);
+                u32(value);
+            }
+        }
+    }
+
     template <class Unsigned> void put_le(Unsigned value) {
         char out[sizeof(Unsigned)];
         for (std::size_t i = 0; i < sizeof(Unsigned); ++i) {

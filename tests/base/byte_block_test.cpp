@@ -9,12 +9,20 @@
 namespace tavrilo {
 namespace {
 
+struct Pair {
+    std::uint32_t first;
+    std::uint32_t second;
+    bool operator==(const Pair&) const = default;
+};
+
 std::string sample_block() {
     ByteWriter writer;
     writer.u32(0x01020304);
     writer.i64(-5);
     writer.text("ٱلرَّحۡمَٰنِ");
     writer.u32_array(std::vector<std::uint32_t>{1, 2, 0xFFFFFFFF});
+    writer.code_points(U"\U0001F600\u0671a");
+    writer.u32_records(std::vector<Pair>{{1, 0x0A0B0C0D}, {3, 4}});
     return writer.take();
 }
 
@@ -25,7 +33,19 @@ TEST(ByteBlock, ReadsBackWhatWasWrittenInLittleEndianOrder) {
     EXPECT_EQ(reader.u32(), 0x01020304U);
     EXPECT_EQ(reader.i64(), -5);
     EXPECT_EQ(reader.text(), "ٱلرَّحۡمَٰنِ");
+    ByteReader viewing = reader;
     EXPECT_EQ(reader.u32_array(), (std::vector<std::uint32_t>{1, 2, 0xFFFFFFFF}));
+    const U32View view = viewing.u32_view();
+    ASSERT_EQ(view.size(), 3U);
+    EXPECT_EQ(view[0], 1U);
+    EXPECT_EQ(view[2], 0xFFFFFFFFU);
+    EXPECT_EQ(viewing.left(), reader.left());
+    const std::size_t code_points_at = block.size() - reader.left();
+    EXPECT_EQ(reader.code_points(), U"\U0001F600\u0671a");
+    // Each code point as a little-endian 32-bit number, after its count.
+    EXPECT_EQ(block.substr(code_points_at + 8, 4), std::string("\x00\xF6\x01\x00", 4));
+    EXPECT_EQ(reader.u32_records<Pair>(), (std::vector<Pair>{{1, 0x0A0B0C0D}, {3, 4}}));
+    EXPECT_EQ(block.substr(block.size() - 12, 4), std::string("\x0D\x0C\x0B\x0A", 4));
     EXPECT_NO_THROW(reader.expect_end());
 }
 
@@ -39,7 +59,11 @@ TEST(ByteBlock, EveryCutShortBlockIsDamagedNeverReadPastItsEnd) {
                 (void)reader.u32();
                 (void)reader.i64();
                 (void)reader.text();
+                ByteReader viewing = reader;
+                (void)viewing.u32_view();
                 (void)reader.u32_array();
+                (void)reader.code_points();
+                (void)reader.u32_records<Pair>();
             },
             DamagedBlock)
             << size;
@@ -51,6 +75,9 @@ TEST(ByteBlock, HugeLengthsAndOutOfRangeNumbersAreDamaged) {
     huge.u64(~std::uint64_t{0});
     EXPECT_THROW((void)ByteReader(huge.block()).text(), DamagedBlock);
     EXPECT_THROW((void)ByteReader(huge.block()).u32_array(), DamagedBlock);
+    EXPECT_THROW((void)ByteReader(huge.block()).u32_view(), DamagedBlock);
+    EXPECT_THROW((void)ByteReader(huge.block()).code_points(), DamagedBlock);
+    EXPECT_THROW((void)ByteReader(huge.block()).u32_records<Pair>(), DamagedBlock);
 
     ByteWriter number;
     number.u32(10);

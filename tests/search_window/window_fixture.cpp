@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -41,14 +40,10 @@ QString bundled_data() {
     return QStringLiteral(TAVRILO_BUNDLED_DATA_FILE);
 }
 
-ScriptedWindow::ScriptedWindow(std::optional<SettingsStore> settings) {
+ScriptedWindow::ScriptedWindow(StartupLoad startup_load, std::optional<SettingsStore> settings) {
     auto owned = std::make_unique<ScriptedDialogs>();
     dialogs = owned.get();
-    window = std::make_unique<TavriloApp>(std::move(owned), std::move(settings));
-}
-
-void ScriptedWindow::stop_autoload() {
-    window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
+    window = std::make_unique<TavriloApp>(std::move(owned), std::move(settings), startup_load);
 }
 
 void ScriptedWindow::show_active() {
@@ -61,9 +56,9 @@ void wait_for_load(TavriloApp& window) {
     ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.loading(); }, 60'000));
 }
 
-void ScriptedWindow::run_autoload() {
-    auto* timer = window->findChild<QTimer*>(u"autoload_timer"_s);
-    ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
+void ScriptedWindow::finish_startup() {
+    // What the start has to tell is posted to the event loop, not timed.
+    QCoreApplication::sendPostedEvents();
     wait_for_load(*window);
 }
 
@@ -78,7 +73,6 @@ WorkingDirectory::~WorkingDirectory() {
 }
 
 void WindowTest::SetUp() {
-    scripted.stop_autoload();
     scripted.show_active();
 }
 

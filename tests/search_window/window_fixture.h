@@ -44,16 +44,17 @@ namespace tavrilo::gui_test {
 // Waits until the load that `window` has started on its worker is over.
 void wait_for_load(TavriloApp& window);
 
-// A window whose dialogs are scripted. The start-up load stays armed; use
-// stop_autoload() unless the test is about it.
+// A window whose dialogs are scripted, without the start-up load unless the
+// test is about it.
 struct ScriptedWindow {
     // Remembers nothing, unless given a settings file.
-    explicit ScriptedWindow(std::optional<SettingsStore> settings = std::nullopt);
-    void stop_autoload();
+    explicit ScriptedWindow(StartupLoad startup_load = StartupLoad::none,
+                            std::optional<SettingsStore> settings = std::nullopt);
     // Shows the window and waits until it is active, so focus can be seen.
     void show_active();
-    // Lets the start-up timer run and waits until its load is over.
-    void run_autoload();
+    // Lets the start-up show what it has to tell and waits until its load
+    // is over.
+    void finish_startup();
 
     ScriptedDialogs* dialogs;
     std::unique_ptr<TavriloApp> window;

@@ -4,7 +4,9 @@
 #include "search_window/texts/bidi_display.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/theme/installed_families.h"
 #include "search_window/theme/named_styles.h"
+#include "search_window/theme/style_sheet.h"
 #include "search_window/widgets/chooser.h"
 #include "search_window/widgets/focus_ring.h"
 #include "search_window/widgets/history_entry.h"
@@ -113,16 +115,16 @@ constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱل�
 
 // Gives the label the height of its tallest text: Arabic letters bring a
 // fallback font with taller lines than the Latin one, which would push
-// everything below the line down for an Arabic query.
-void keep_height_for_any_text(QLabel* label) {
+// everything below the line down for an Arabic query. `arabic_height` is
+// the height of VOWELLED_ARABIC's line in the label's font; the label puts
+// the same padding around any line.
+void keep_height_for_any_text(QLabel* label, int arabic_height) {
     label->ensurePolished();
-    int tallest = 0;
-    for (const QStringView sample : {QStringView(u"Hasil"), VOWELLED_ARABIC}) {
-        label->setText(sample.toString());
-        tallest = std::max(tallest, label->sizeHint().height());
-    }
+    label->setText(u"Hasil"_s);
+    const int latin = label->sizeHint().height();
+    const int latin_line = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).height();
     label->clear();
-    label->setFixedHeight(tallest);
+    label->setFixedHeight(latin + std::max(0, arabic_height - latin_line));
 }
 
 // A label whose access key moves the keyboard focus to `buddy`.
@@ -162,6 +164,24 @@ QWidget* build_header(QWidget* parent) {
 
 } // namespace
 
+std::vector<LineSample> TavriloApp::_arabic_line_samples() {
+    const FontLook stats = resolve_style(u"Stats.TLabel").font.value();
+    const FontLook link = arabic_link_font();
+    // In the families the style sheet names.
+    return {
+        {installed_families(stats.family), stats.point_size, stats.bold,
+         VOWELLED_ARABIC.toString()},
+        {installed_families(link.family), link.point_size, link.bold,
+         SuggestionLine::ARABIC_SAMPLE.toString()},
+    };
+}
+
+void TavriloApp::_keep_line_heights() {
+    const std::vector<int> arabic = arabic_heights.take();
+    keep_height_for_any_text(findChild<QLabel*>(u"stats_label"_s), arabic.at(0));
+    suggestion_line->keep_height(arabic.at(1));
+}
+
 void TavriloApp::_build_ui() {
     QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);
     setCentralWidget(outer);
@@ -196,6 +216,8 @@ void TavriloApp::_build_ui() {
     _update_reading_controls();
     describe_for_screen_readers(*this);
     new FocusRing(this, QColor(FOCUS_COLOUR), QColor(PAGE_COLOUR));
+    // Last: the Arabic lines have been measured meanwhile.
+    _keep_line_heights();
 }
 
 // The query, the buttons, then the four settings.
@@ -315,11 +337,9 @@ QWidget* TavriloApp::_build_statistics_panel(QWidget* parent) {
     QVBoxLayout* stats_layout = column_layout(stats_panel, {});
     auto* stats_label =
         styled(yielding_label(new QLabel(stats_panel)), u"stats_label"_s, u"Stats.TLabel"_s);
-    keep_height_for_any_text(stats_label);
     stats_layout->addWidget(stats_label);
     suggestion_line =
         styled(new SuggestionLine(stats_panel), u"suggestion_line"_s, u"Stats.TFrame"_s);
-    suggestion_line->keep_height();
     stats_layout->addWidget(suggestion_line);
 
     bindings.bind(stats_var, stats_label, statistics_for_display);
@@ -375,16 +395,20 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
         }
     });
     results_layout->addWidget(tree, 0, 0);
-    QWidget* spread = _build_spread_panel(results_frame);
-    spread->hide();
-    results_layout->addWidget(spread, 0, 0);
     results_layout->setRowStretch(0, 1);
     results_layout->setColumnStretch(0, 1);
     connect(results_tabs, &QTabBar::currentChanged, &wiring, [this](int index) {
-        const bool table = index == 0;
-        // The one shown first, so that the focus never falls out of the pane.
-        (table ? static_cast<QWidget*>(tree) : spread_panel)->show();
-        (table ? static_cast<QWidget*>(spread_panel) : tree)->hide();
+        if (index == 0) {
+            // The one shown first, so that the focus never falls out of the
+            // pane; a spread never opened has nothing to hide.
+            tree->show();
+            if (spread_panel != nullptr) {
+                spread_panel->hide();
+            }
+        } else {
+            _spread_panel().show();
+            tree->hide();
+        }
     });
 
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, &wiring,
@@ -399,16 +423,39 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
     return results_frame;
 }
 
-// The spread of the current hits, drawn when its tab is shown.
-QWidget* TavriloApp::_build_spread_panel(QWidget* parent) {
-    spread_panel = named(new SpreadPanel(parent), u"spread_panel"_s);
+// The spread of the current hits, in the table's place, made when its tab is
+// first shown: the chart is the costliest panel to build, and a window that
+// never shows it is ready sooner without it.
+SpreadPanel& TavriloApp::_spread_panel() {
+    if (spread_panel != nullptr) {
+        return *spread_panel;
+    }
+    QWidget* results_frame = tree->parentWidget();
+    spread_panel = named(new SpreadPanel(results_frame), u"spread_panel"_s);
+    spread_panel->hide();
     // The pane's height is the table's to decide: the chart takes what the
     // table is given.
     spread_panel->setMinimumSize(1, 1);
+    static_cast<QGridLayout*>(results_frame->layout())->addWidget(spread_panel, 0, 0);
+    // Tab reaches its controls where the table's would be, not after the
+    // detail pane's, which were made before them. Qt moves only widgets
+    // that take the focus, one at a time.
+    QList<QWidget*> controls;
+    for (QWidget* next = spread_panel->nextInFocusChain(); spread_panel->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus) {
+            controls.append(next);
+        }
+    }
+    QWidget* previous = tree;
+    for (QWidget* control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
     connect(spread_panel, &SpreadPanel::bar_chosen, &wiring,
             [this](SpreadAxis axis, std::int64_t key) { choose_spread_bar(axis, key); });
     connect(spread_panel, &SpreadPanel::save_requested, &wiring, [this] { save_chart(); });
-    return spread_panel;
+    return *spread_panel;
 }
 
 QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {

@@ -46,7 +46,7 @@ void TavriloApp::_refresh_spread() {
     if (!spread_stale || results_tabs->currentIndex() != SPREAD_TAB) {
         return;
     }
-    spread_panel->show_hits(_current_hits(), standard_numbering, standard_sura_names);
+    _spread_panel().show_hits(_current_hits(), standard_numbering, standard_sura_names);
     spread_stale = false;
 }
 
@@ -94,10 +94,10 @@ void TavriloApp::save_chart() {
     // The chart on screen, brought up to date first if its tab was hidden.
     spread_stale = spread_stale || results_tabs->currentIndex() != SPREAD_TAB;
     if (spread_stale) {
-        spread_panel->show_hits(_current_hits(), standard_numbering, standard_sura_names);
+        _spread_panel().show_hits(_current_hits(), standard_numbering, standard_sura_names);
         spread_stale = false;
     }
-    const QByteArray image = widget_image(spread_panel->chart_widget(), image_format_for(*path));
+    const QByteArray image = widget_image(_spread_panel().chart_widget(), image_format_for(*path));
     QStringList notes;
     try {
         // Only a regular file, as for the CSV: a named pipe would hold the

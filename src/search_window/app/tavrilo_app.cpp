@@ -7,16 +7,18 @@
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/widgets/after_next_paint.h"
 #include "verse_data/resource_lookup.h"
 #include "verse_data/standard_numbering.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
@@ -27,8 +29,10 @@ namespace tavrilo {
 TavriloApp::TavriloApp()
     : TavriloApp(std::make_unique<QtDialogs>(), SettingsStore()) {}
 
-TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings)
-    : records(std::make_shared<const RecordList>())
+TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings,
+                       StartupLoad startup_load)
+    : arabic_heights(_arabic_line_samples())
+    , records(std::make_shared<const RecordList>())
     , settings_store(std::move(settings))
     , query_var(QString())
     , field_var(FIELD_ALL.toString())
@@ -46,21 +50,17 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     setWindowTitle(versioned_name());
     resize(1280, 820);
     setMinimumSize(980, 650);
+    // The file is read on a worker while the window is built and first
+    // painted; its outcome fills the window in on the event loop.
+    if (startup_load == StartupLoad::default_file) {
+        _autoload_xml();
+    }
     // The background colour, like every other look, comes with the style
     // sheet that _configure_style sets.
     _configure_style();
     _build_menu();
     _build_ui();
     _restore_settings();
-
-    // The load starts at the first turn of the event loop, with no wait:
-    // the window is built and can be painted before any data is read.
-    auto* autoload = new QTimer(this);
-    autoload->setObjectName(u"autoload_timer"_s);
-    autoload->setSingleShot(true);
-    autoload->setInterval(0);
-    connect(autoload, &QTimer::timeout, &wiring, [this] { _autoload_xml(); });
-    autoload->start();
 }
 
 void TavriloApp::_autoload_xml() {
@@ -70,19 +70,30 @@ void TavriloApp::_autoload_xml() {
     for (const LeftoverBackup& leftover : take_unreported_backups(BackupReader::window_start)) {
         leftovers << to_qstring(leftover_text(leftover));
     }
-    if (!leftovers.isEmpty()) {
-        dialogs->warning(this, app_name(), leftovers.join(u'\n'));
-    }
     const std::optional<std::filesystem::path> found = find_default_xml();
-    if (!found) {
-        status_var = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
-        dialogs->warning(this, app_name(),
-                         to_qstring(XML_FILENAME) %
-                             u" tidak ditemukan.\nSilakan pilih file XML melalui menu File > "
-                             u"Buka XML...");
-        return;
+    // A message box needs the window up and the event loop running; the
+    // load does not wait for either. Posted before the load starts, so the
+    // boxes come before its outcome.
+    if (!leftovers.isEmpty() || !found) {
+        QMetaObject::invokeMethod(
+            &wiring,
+            [this, leftovers, missing = !found] {
+                if (!leftovers.isEmpty()) {
+                    dialogs->warning(this, app_name(), leftovers.join(u'\n'));
+                }
+                if (missing) {
+                    status_var = u"XML belum ditemukan. Pilih File > Buka XML..."_s;
+                    dialogs->warning(this, app_name(),
+                                     to_qstring(XML_FILENAME) %
+                                         u" tidak ditemukan.\nSilakan pilih file XML melalui "
+                                         u"menu File > Buka XML...");
+                }
+            },
+            Qt::QueuedConnection);
     }
-    load_xml(to_qstring(found->string()));
+    if (found) {
+        load_xml(to_qstring(found->string()));
+    }
 }
 
 void TavriloApp::load_xml(const QString& path) {
@@ -111,9 +122,18 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
     // The hits stay, but a change of a setting no longer searches: the
     // query was counted in other verses.
     live_query.clear();
-    // The suggestions follow the new file. Their index is built meanwhile on
-    // a worker, so the window is ready as soon as the verses are read.
-    suggestion_index = SuggestionIndexInBackground(records);
+    // The suggestions follow the new file. Their index is built on workers
+    // once the window has shown the new lines, which those threads would
+    // otherwise slow down; a search before then starts it itself.
+    suggestion_index = SuggestionIndexInBackground();
+    if (auto* status_label = findChild<QWidget*>(u"status_label"_s)) {
+        // Weak: a window that is never painted keeps no old file alive.
+        after_next_paint(*status_label, wiring, [this, loaded = std::weak_ptr(records)] {
+            if (records == loaded.lock() && !suggestion_index.is_for(records)) {
+                suggestion_index = SuggestionIndexInBackground(records);
+            }
+        });
+    }
     _clear_suggestions();
 
     QList<std::pair<QString, std::int64_t>> entries;

@@ -8,6 +8,7 @@
 #include "search_window/settings/query_history.h"
 #include "search_window/settings/text_scale.h"
 #include "search_window/settings/window_settings.h"
+#include "search_window/widgets/line_heights_in_background.h"
 #include "search_window/widgets/spread/spread_bars.h"
 #include "suggest/index/suggestion_index_in_background.h"
 #include "suggest/suggestions.h"
@@ -44,6 +45,9 @@ class SuggestionLine;
 class TextArea;
 class WeightedSplitter;
 
+// Whether the window reads the default data file as it opens.
+enum class StartupLoad : std::uint8_t { default_file, none };
+
 // The application window. Its public slots are the commands the menu, the
 // buttons and the keys give; everything else is a step of those commands.
 // The widgets carry object names, by which the style sheet and the tests
@@ -55,9 +59,11 @@ public:
     // Remembers its settings in the user's configuration folder.
     TavriloApp();
     // For tests: every message box and file dialog goes to `dialogs`; the
-    // settings are those of `settings`, or none remembered at all.
+    // settings are those of `settings`, or none remembered at all; without
+    // the start-up load the window waits for load_xml.
     explicit TavriloApp(std::unique_ptr<UserDialogs> dialogs,
-                        std::optional<SettingsStore> settings = std::nullopt);
+                        std::optional<SettingsStore> settings = std::nullopt,
+                        StartupLoad startup_load = StartupLoad::default_file);
 
     // The verses of the file loaded last, never null; an empty list at start.
     [[nodiscard]] const SharedRecords& loaded_records() const { return records; }
@@ -113,9 +119,15 @@ private:
     [[nodiscard]] QWidget* _build_result_tabs(QWidget* parent);
     [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
     [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
-    [[nodiscard]] QWidget* _build_spread_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
+    // The lines whose height the statistics and suggestion lines keep for
+    // Arabic texts, measured on a worker while the panels are built.
+    [[nodiscard]] static std::vector<LineSample> _arabic_line_samples();
+    void _keep_line_heights();
+    // Starts reading the default data file at once; what the start has to
+    // tell (no file found, a copy left by a killed export) is shown from
+    // the event loop.
     void _autoload_xml();
     // The rest of a load, on the event loop, once the file has been read.
     void _finish_load(const QString& path, LoadOutcome outcome);
@@ -124,6 +136,8 @@ private:
     // The juz chooser offers the juz only for a file with the standard
     // numbering, and says why not for another.
     void _offer_juz(bool offered);
+    // The chart and its table, made on first use.
+    [[nodiscard]] SpreadPanel& _spread_panel();
     // The chart follows the table's hits; drawn when its tab is shown.
     void _refresh_spread();
     // The hits the table shows, in the order of `records`.
@@ -168,6 +182,8 @@ private:
     // The line after a search by word forms: the forms found, or nothing.
     [[nodiscard]] bool _fill_found_forms(const SearchQuery& query);
 
+    // Started first, so that it has the whole building of the window.
+    LineHeightsInBackground arabic_heights;
     SharedRecords records;
     // The raw query of the hits shown, when they were found by a search: a
     // change of a setting searches for it again. Empty before the first
@@ -223,6 +239,7 @@ private:
     QComboBox* juz_combo = nullptr;
     // "Daftar ayat" and "Sebaran" above the table and the chart.
     QTabBar* results_tabs = nullptr;
+    // Null until the "Sebaran" tab is first shown.
     SpreadPanel* spread_panel = nullptr;
     ResultsTable* tree = nullptr;
     QLabel* detail_title = nullptr;

@@ -1,5 +1,6 @@
 #include "search_window/theme/style_sheet.h"
 
+#include "search_window/theme/installed_families.h"
 #include "search_window/theme/named_styles.h"
 #include "search_window/theme/plain_looks.h"
 
@@ -42,8 +43,8 @@ QString widget_selector(QStringView style) {
 
 // `scale` enlarges the size: the reader's text size for the verse texts.
 QString font_declarations(const FontLook& font, double scale = 1.0) {
-    return u"font-family: \"" + font.family + u"\"; font-size: " +
-           QString::number(font.point_size * scale) + u"pt; font-weight: " +
+    return u"font-family: \"" + installed_families(font.family).join(u"\", \"") +
+           u"\"; font-size: " + QString::number(font.point_size * scale) + u"pt; font-weight: " +
            (font.bold ? u"bold" : u"normal") + u';';
 }
 
@@ -154,12 +155,19 @@ constexpr int ARABIC_LINK_POINTS = 12;
 // font at a size its marks can be read in, and no underline, which would
 // run through kasra and hamza below the letters; the hover and focus
 // colours still mark it.
+} // namespace
+
+FontLook arabic_link_font() {
+    return FontLook{ARABIC_LINK_FONT, ARABIC_LINK_POINTS, false};
+}
+
+namespace {
+
 QString link_rules(const QString& selector) {
     const QStringList marked{u"color: #ffffff;"_s, u"background-color: #1d5a94;"_s};
     return rule(selector, {u"border: none;"_s, u"text-decoration: underline;"_s}) +
            rule(selector + u"[arabic=\"true\"]",
-                {u"text-decoration: none;"_s,
-                 font_declarations(FontLook{ARABIC_LINK_FONT, ARABIC_LINK_POINTS, false})}) +
+                {u"text-decoration: none;"_s, font_declarations(arabic_link_font())}) +
            rule(selector + u":hover", marked) + rule(selector + u":focus", marked);
 }
 

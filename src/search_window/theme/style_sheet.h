@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search_window/theme/named_styles.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -17,5 +19,8 @@ inline constexpr const char* STYLE_PROPERTY = "tavriloStyle";
 // enlarges the verse texts of the detail and the table's rows with their
 // height: 1.3 gives the Arabic area 26 pt and 39 px rows.
 [[nodiscard]] QString build_style_sheet(double text_scale = 1.0);
+
+// The font of a link that shows Arabic.
+[[nodiscard]] FontLook arabic_link_font();
 
 } // namespace tavrilo

@@ -120,18 +120,18 @@ void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links, const 
     }
 }
 
-void SuggestionLine::keep_height() {
+void SuggestionLine::keep_height(int arabic_sample_height) {
     QPushButton* sample = links.front();
     sample->setText(u"Ag"_s);
     ensurePolished();
     intro->ensurePolished();
     sample->ensurePolished();
-    int content = std::max(intro->sizeHint().height(), sample->sizeHint().height());
-    // A link in the Arabic font, with its marks above and below.
-    sample->setText(u"\u2068ٱلصَّلَوٰةَ\u2069 (9 ayat)"_s);
-    show_as_arabic(sample, true);
-    content = std::max(content, sample->sizeHint().height());
-    show_as_arabic(sample, false);
+    const int latin = sample->sizeHint().height();
+    // The same box around a line of the Arabic font's height.
+    const int arabic = latin -
+                       sample->fontMetrics().size(Qt::TextShowMnemonic, sample->text()).height() +
+                       arabic_sample_height;
+    const int content = std::max({intro->sizeHint().height(), latin, arabic});
     sample->setText(QString());
     const QMargins margins = layout()->contentsMargins();
     setFixedHeight(content + margins.top() + margins.bottom());

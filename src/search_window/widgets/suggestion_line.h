@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <array>
 
 class QLabel;
@@ -40,9 +41,16 @@ public:
     void clear();
     // A plain note in place of the links: why a search could find nothing.
     void show_note(const QString& note);
+    // A link in the Arabic font, with its marks above and below: the
+    // tallest link the line shows.
+    static constexpr QStringView ARABIC_SAMPLE = u"\u2068ٱلصَّلَوٰةَ\u2069 (9 ayat)";
+
     // Fixes the line's height at that of a line with links, in the fonts
     // the style sheet gives: the panel does not change height when it fills.
-    void keep_height();
+    // `arabic_sample_height` is the height of ARABIC_SAMPLE's text in the
+    // Arabic link font (QFontMetrics::size); an Arabic link differs from a
+    // Latin one only in its font.
+    void keep_height(int arabic_sample_height);
     [[nodiscard]] int link_count() const { return shown; }
 
 signals:

@@ -3,6 +3,7 @@
 #include "suggest/index/text_id_table.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,6 +59,39 @@ public:
         entries = {};
         last_word = {};
     }
+
+    // The lists as finish() lays them out, from the parts the accessors
+    // below give: `key_starts` over `key_text` and `word_list_starts` over
+    // `word_list_items`, each a start per key and one end, already checked.
+    // The table of ids is made afresh; none where a key is listed twice.
+    [[nodiscard]] static std::optional<KeyLists>
+    laid_out(std::u32string key_text, std::vector<std::uint32_t> key_starts,
+             std::vector<std::uint32_t> word_list_starts,
+             std::vector<std::uint32_t> word_list_items) {
+        KeyLists lists(key_starts.size() - 1);
+        lists.text = std::move(key_text);
+        lists.starts = std::move(key_starts);
+        lists.list_starts = std::move(word_list_starts);
+        lists.list_items = std::move(word_list_items);
+        const auto text_of = [&lists](std::uint32_t known) {
+            return bytes_of(lists.key(known));
+        };
+        for (std::uint32_t id = 0; id + 1 < lists.starts.size(); ++id) {
+            const std::string_view bytes = text_of(id);
+            bool added = false;
+            lists.ids.find_or_add(bytes, TextIdTable::hash_of(bytes), id, added, text_of);
+            if (!added) {
+                return std::nullopt;
+            }
+        }
+        return lists;
+    }
+
+    [[nodiscard]] std::size_t key_count() const { return starts.size() - 1; }
+    [[nodiscard]] std::u32string_view key_text() const { return text; }
+    [[nodiscard]] std::span<const std::uint32_t> key_starts() const { return starts; }
+    [[nodiscard]] std::span<const std::uint32_t> word_list_starts() const { return list_starts; }
+    [[nodiscard]] std::span<const std::uint32_t> word_list_items() const { return list_items; }
 
     [[nodiscard]] std::u32string_view key(std::uint32_t id) const {
         return std::u32string_view(text).substr(starts[id], starts[id + 1] - starts[id]);

@@ -11,6 +11,50 @@
 
 namespace tavrilo {
 
+namespace {
+
+// The sura names of the file, one entry per name (a file may give one index
+// two names), then the names readers use for each of those suras.
+std::vector<IndexedSura> indexed_suras(const RecordList& records) {
+    std::vector<IndexedSura> suras;
+    std::unordered_set<std::string> seen_names;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const AyaRecord& record = records[i];
+        const bool same_as_before = i > 0 && records[i - 1].sura_index == record.sura_index &&
+                                    records[i - 1].sura_name == record.sura_name;
+        if (!same_as_before &&
+            seen_names.insert(std::to_string(record.sura_index) + '\n' + record.sura_name).second) {
+            SuraNameKeys keys = file_sura_name_keys(record.sura_name);
+            suras.push_back(
+                {record.sura_index, record.sura_name, std::move(keys.whole), std::move(keys.bare)});
+        }
+    }
+    // The names readers use, for each sura the file has, under the file's name.
+    std::unordered_set<std::int64_t> named;
+    const std::size_t file_names = suras.size();
+    for (std::size_t i = 0; i < file_names; ++i) {
+        const std::int64_t sura = suras[i].sura_index;
+        if (!named.insert(sura).second) {
+            continue;
+        }
+        for (const reference_tables::SuraNames& entry : reference_tables::INDONESIAN_SURA_NAMES) {
+            if (entry.sura != sura) {
+                continue;
+            }
+            IndexedSura usual{sura, suras[i].name, {}, {}};
+            for (const std::string_view name : reference_tables::split_spellings(entry.names)) {
+                SuraNameKeys keys = file_sura_name_keys(name);
+                usual.keys.insert(usual.keys.end(), keys.whole.begin(), keys.whole.end());
+                usual.keys_bare.insert(usual.keys_bare.end(), keys.bare.begin(), keys.bare.end());
+            }
+            suras.push_back(std::move(usual));
+        }
+    }
+    return suras;
+}
+
+} // namespace
+
 TokenId SideIndex::find_token(std::string_view text) const {
     return token_ids.find(text, TextIdTable::hash_of(text),
                           [this](TokenId known) { return token(known); });
@@ -38,40 +82,14 @@ SuggestionIndex::SuggestionIndex(SharedRecords records)
     if (translation.valid()) {
         translation.get();
     }
-    // One entry per sura name: a file may give one index two names.
-    std::unordered_set<std::string> seen_names;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const AyaRecord& record = list[i];
-        const bool same_as_before = i > 0 && list[i - 1].sura_index == record.sura_index &&
-                                    list[i - 1].sura_name == record.sura_name;
-        if (!same_as_before &&
-            seen_names.insert(std::to_string(record.sura_index) + '\n' + record.sura_name).second) {
-            SuraNameKeys keys = file_sura_name_keys(record.sura_name);
-            suras_.push_back(
-                {record.sura_index, record.sura_name, std::move(keys.whole), std::move(keys.bare)});
-        }
-    }
-    // The names readers use, for each sura the file has, under the file's name.
-    std::unordered_set<std::int64_t> named;
-    const std::size_t file_names = suras_.size();
-    for (std::size_t i = 0; i < file_names; ++i) {
-        const std::int64_t sura = suras_[i].sura_index;
-        if (!named.insert(sura).second) {
-            continue;
-        }
-        for (const reference_tables::SuraNames& entry : reference_tables::INDONESIAN_SURA_NAMES) {
-            if (entry.sura != sura) {
-                continue;
-            }
-            IndexedSura usual{sura, suras_[i].name, {}, {}};
-            for (const std::string_view name : reference_tables::split_spellings(entry.names)) {
-                SuraNameKeys keys = file_sura_name_keys(name);
-                usual.keys.insert(usual.keys.end(), keys.whole.begin(), keys.whole.end());
-                usual.keys_bare.insert(usual.keys_bare.end(), keys.bare.begin(), keys.bare.end());
-            }
-            suras_.push_back(std::move(usual));
-        }
-    }
+    suras_ = indexed_suras(list);
 }
+
+SuggestionIndex::SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian,
+                                 std::vector<IndexedSura> suras)
+    : records_(std::move(records))
+    , arabic_(std::move(arabic))
+    , indonesian_(std::move(indonesian))
+    , suras_(std::move(suras)) {}
 
 } // namespace tavrilo

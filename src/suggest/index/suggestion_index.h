@@ -5,6 +5,7 @@
 #include "verse_data/aya_record.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -115,6 +116,8 @@ struct IndexedSura {
     std::vector<std::u32string> keys_bare; // the same without the article: An-Nisa -> nisa
 };
 
+class ByteReader;
+
 // Everything the suggestions read, built once from one load's records. It
 // keeps the records alive; the search itself never uses it.
 class SuggestionIndex final {
@@ -130,6 +133,13 @@ public:
     }
 
 private:
+    // The sides read back from a block (index_block.h), for the records they
+    // were built from.
+    SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian,
+                    std::vector<IndexedSura> suras);
+    friend std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
+                                                                        ByteReader& reader);
+
     SharedRecords records_;
     SideIndex arabic_;
     SideIndex indonesian_;

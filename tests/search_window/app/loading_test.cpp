@@ -171,7 +171,6 @@ TEST_F(Loading, ASecondLoadTakesThePlaceOfTheFirst) {
 // freed memory).
 TEST_F(Loading, ClosingTheWindowStopsARunningLoad) {
     ScriptedWindow other;
-    other.stop_autoload();
     other.window->load_xml(bundled_data());
     ASSERT_TRUE(other.window->loading());
     other.window.reset();

@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -267,7 +269,10 @@ TEST_F(Reader, ArabicSuggestionsShowInTheArabicFontWithoutUnderline) {
         auto* link = child<QPushButton>("suggestion_link_0");
         ASSERT_TRUE(link->isVisible()) << test.query.toStdString();
         EXPECT_EQ(link->property("arabic").toBool(), test.arabic);
-        EXPECT_EQ(link->font().family() == u"Traditional Arabic"_s, test.arabic);
+        // Drawn in whatever the window's Arabic family resolves to here.
+        EXPECT_EQ(QFontInfo(link->font()).family() ==
+                      QFontInfo(QFont(u"Traditional Arabic"_s)).family(),
+                  test.arabic);
         EXPECT_EQ(link->font().underline(), !test.arabic);
         // The whole link shows in the line's fixed height.
         EXPECT_LE(link->sizeHint().height(), child<QWidget>("suggestion_line")->height());
@@ -278,9 +283,8 @@ TEST_F(Reader, ArabicSuggestionsShowInTheArabicFontWithoutUnderline) {
 class Restart : public ::testing::Test {
 protected:
     [[nodiscard]] std::unique_ptr<ScriptedWindow> start() const {
-        auto scripted =
-            std::make_unique<ScriptedWindow>(SettingsStore(folder.filePath(u"tavrilo-id.conf"_s)));
-        scripted->stop_autoload();
+        auto scripted = std::make_unique<ScriptedWindow>(
+            StartupLoad::none, SettingsStore(folder.filePath(u"tavrilo-id.conf"_s)));
         scripted->show_active();
         scripted->window->load_xml(fixture("search.xml"));
         wait_for_load(*scripted->window);

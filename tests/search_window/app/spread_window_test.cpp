@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -102,6 +103,26 @@ TEST_F(SpreadWindow, TheChartFollowsTheTableAndABarSearchesItsSura) {
         EXPECT_EQ(hit.record->sura_index, 7);
     }
     EXPECT_TRUE(statistics().startsWith(u"Hasil \"rahmat\": "_s)) << statistics().toStdString();
+}
+
+// The spread is made when its tab is first shown, after the detail pane:
+// Tab still reaches its controls in the table's place.
+TEST_F(SpreadWindow, TabReachesTheSpreadWhereTheTableWas) {
+    load("search.xml");
+    search_for(u"rahmat"_s);
+    tabs()->setCurrentIndex(1);
+    tabs()->setFocus();
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order,
+              (QStringList{u"spread_axis_combo"_s, u"spread_measure_combo"_s,
+                           u"spread_save_button"_s, u"spread_chart_view"_s, u"spread_table"_s}));
+    child<QWidget>("spread_axis_combo")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), tabs());
 }
 
 TEST_F(SpreadWindow, TheChartIsSavedAsPngOrSvg) {

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <filesystem>
 #include <optional>
 
@@ -33,7 +32,7 @@ bool data_file_outside_working_directory() {
            QFileInfo::exists(u"/usr/share/tavrilo-id/quran-uthmani-id.xml"_s);
 }
 
-TEST(Startup, WindowOpensWithDefaultsAndArmsTheLoad) {
+TEST(Startup, WindowOpensWithDefaults) {
     ScriptedWindow scripted;
     TavriloApp& app = *scripted.window;
 
@@ -64,16 +63,29 @@ TEST(Startup, WindowOpensWithDefaultsAndArmsTheLoad) {
     EXPECT_EQ(named_child<QLabel>(app, "detail_title")->text(), u"Detail ayat"_s);
     EXPECT_EQ(named_child<TextArea>(app, "arabic_text")->toPlainText(), QString());
     EXPECT_EQ(named_child<TextArea>(app, "translation_text")->toPlainText(), QString());
+}
 
-    // The constructor reads nothing; the load starts at the first turn of
-    // the event loop, without waiting.
-    auto* timer = app.findChild<QTimer*>(u"autoload_timer"_s);
-    ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(timer->isSingleShot());
-    EXPECT_EQ(timer->interval(), 0);
+// The file is already being read when the window has been built, before the
+// event loop has run once; the window fills in from the loop.
+TEST(Startup, TheLoadRunsWhileTheWindowIsBuilt) {
+    if (data_file_outside_working_directory()) {
+        GTEST_SKIP() << "a data file is installed where the lookup finds it first";
+    }
+    WorkingDirectory folder;
+    ASSERT_TRUE(QFile::copy(fixture("order.xml"), folder.path() + u"/quran-uthmani-id.xml"));
+    ScriptedWindow scripted(StartupLoad::default_file);
+    TavriloApp& app = *scripted.window;
+
+    EXPECT_TRUE(app.loading());
+    EXPECT_TRUE(app.loaded_records()->empty());
+    EXPECT_EQ(status_of(app), u"Memuat quran-uthmani-id.xml\u2026"_s);
+    EXPECT_EQ(statistics_of(app), QString());
+    EXPECT_EQ(entries_of(chooser_of(app, "sura_combo")), QStringList{u"Semua Surah"_s});
+
+    scripted.finish_startup();
     EXPECT_TRUE(scripted.dialogs->shown.empty());
-    scripted.stop_autoload();
+    EXPECT_EQ(app.loaded_records()->size(), 7U);
+    EXPECT_EQ(statistics_of(app), u"Siap mencari pada 7 ayat. Masukkan kata atau frasa."_s);
 }
 
 TEST(Startup, MissingDataFileGivesStatusThenWarning) {
@@ -81,12 +93,12 @@ TEST(Startup, MissingDataFileGivesStatusThenWarning) {
         GTEST_SKIP() << "a data file is installed where the lookup finds it first";
     }
     WorkingDirectory empty_folder;
-    ScriptedWindow scripted;
+    ScriptedWindow scripted(StartupLoad::default_file);
     QString status_while_warning;
     scripted.dialogs->while_open = [&](const ShownDialog&) {
         status_while_warning = status_of(*scripted.window);
     };
-    scripted.run_autoload();
+    scripted.finish_startup();
 
     ASSERT_EQ(scripted.dialogs->shown.size(), 1U);
     const ShownDialog& box = scripted.dialogs->shown.front();
@@ -103,7 +115,7 @@ TEST(Startup, MissingDataFileGivesStatusThenWarning) {
 }
 
 // An export killed while it wrote over a file left that file's old contents
-// in a copy: the next start says so once, before it loads, and the start
+// in a copy: the next start says so once, while it loads, and the start
 // after that says nothing.
 TEST(Startup, LeftoverCopyOfAFileIsToldOfOnce) {
     if (data_file_outside_working_directory()) {
@@ -119,8 +131,8 @@ TEST(Startup, LeftoverCopyOfAFileIsToldOfOnce) {
 
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first);
-        ScriptedWindow scripted;
-        scripted.run_autoload();
+        ScriptedWindow scripted(StartupLoad::default_file);
+        scripted.finish_startup();
         QStringList boxes;
         for (const ShownDialog& shown : scripted.dialogs->shown) {
             boxes << shown.text;
@@ -140,9 +152,9 @@ TEST(Startup, DataFileInWorkingDirectoryIsLoaded) {
     }
     WorkingDirectory folder;
     ASSERT_TRUE(QFile::copy(fixture("order.xml"), folder.path() + u"/quran-uthmani-id.xml"));
-    ScriptedWindow scripted;
+    ScriptedWindow scripted(StartupLoad::default_file);
     scripted.show_active();
-    scripted.run_autoload();
+    scripted.finish_startup();
 
     EXPECT_TRUE(scripted.dialogs->shown.empty());
     EXPECT_EQ(scripted.window->loaded_records()->size(), 7U);
@@ -159,8 +171,8 @@ TEST(Startup, FailedStartupLoadKeepsTheStartingLines) {
     }
     WorkingDirectory folder;
     ASSERT_TRUE(QFile::copy(fixture("bad_root.xml"), folder.path() + u"/quran-uthmani-id.xml"));
-    ScriptedWindow scripted;
-    scripted.run_autoload();
+    ScriptedWindow scripted(StartupLoad::default_file);
+    scripted.finish_startup();
 
     ASSERT_EQ(scripted.dialogs->shown.size(), 1U);
     EXPECT_EQ(scripted.dialogs->shown.front().kind, DialogKind::error);

@@ -1,4 +1,5 @@
 #include "search_window/app/tavrilo_app.h"
+#include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/theme/theme_selection.h"
 #include "search_window/widgets/results_table.h"
 
@@ -15,7 +16,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <cstdlib>
@@ -58,9 +58,9 @@ int pixels_of(const QImage& image, const QColor& colour) {
 class WindowLook : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TavriloApp>();
         // No data: the look does not depend on it.
-        window->findChild<QTimer*>(u"autoload_timer"_s)->stop();
+        window = std::make_unique<TavriloApp>(std::make_unique<QtDialogs>(), SettingsStore(),
+                                              StartupLoad::none);
         // Tall enough for a few rows in the table whatever the fonts' line
         // heights make of the detail area.
         window->resize(1280, 1200);

@@ -3,6 +3,7 @@
 
 #include "search_window/texts/bidi_display.h"
 #include "search_window/widgets/status_line.h"
+#include "search_window/widgets/suggestion_line.h"
 #include "search_window/widgets/text_area.h"
 #include "window_fixture.h"
 
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTest>
@@ -113,6 +116,31 @@ TEST_F(Fit, DraggedDividerStopsAtWholeRows) {
         EXPECT_GE(whole_lines(arabic_text()), 1);
         EXPECT_GE(whole_lines(translation_text()), 1);
     }
+}
+
+// The statistics line and the suggestion line are as tall as their tallest
+// text, as the label and the links measure it themselves: nothing is cut,
+// and nothing is taller than it has to be.
+TEST_F(Fit, StatisticsAndSuggestionLinesAreAsTallAsTheirTallestText) {
+    auto* stats = child<QLabel>("stats_label");
+    const QString shown = stats->text();
+    int tallest = 0;
+    for (const QString& text : {u"Hasil"_s, u"Hasil \"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۖ ۚ ۛ\": 1 ayat cocok"_s}) {
+        stats->setText(text);
+        tallest = std::max(tallest, stats->sizeHint().height());
+    }
+    stats->setText(shown);
+    EXPECT_EQ(stats->height(), tallest);
+
+    auto* line = child<SuggestionLine>("suggestion_line");
+    auto* link = child<QPushButton>("suggestion_link_0");
+    int tallest_link = 0;
+    for (const QString& text : {u"rahmat (9 ayat)"_s, SuggestionLine::ARABIC_SAMPLE.toString()}) {
+        line->show_links({{text, text}});
+        tallest_link = std::max(tallest_link, link->sizeHint().height());
+    }
+    const QMargins margins = line->layout()->contentsMargins();
+    EXPECT_EQ(line->height(), tallest_link + margins.top() + margins.bottom());
 }
 
 TEST_F(Fit, StatisticsLineKeepsOneHeightForEveryQuery) {
