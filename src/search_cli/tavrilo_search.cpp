@@ -3,6 +3,7 @@
 #include "base/app_info.h"
 #include "base/data_error.h"
 #include "base/failure_texts.h"
+#include "data_cache/cached_suggestion_index.h"
 #include "data_cache/verse_loading.h"
 #include "export/csv_export.h"
 #include "export/file_replace.h"
@@ -24,9 +25,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -64,7 +67,8 @@ void write_stdout(std::string_view bytes) {
 // The records, from a cache where one was made from the same file; after a
 // load that read the file, the caller writes the cache once it has printed
 // its answer, so that the reader does not wait for it.
-LoadedVerses load_records(const cli::Options& options) {
+LoadedVerses load_records(const cli::Options& options,
+                          std::span<const std::uint32_t> wanted_sections = {}) {
     std::filesystem::path path;
     if (options.data_file) {
         path = *options.data_file;
@@ -75,7 +79,8 @@ LoadedVerses load_records(const cli::Options& options) {
                        " tidak ditemukan; pakai --data BERKAS");
     }
     try {
-        return load_verses(path, {}, CacheStoring::by_caller);
+        return load_verses(path, {}, CacheStoring::by_caller, default_cache_places(),
+                           wanted_sections);
     } catch (const DataError& error) {
         throw RunError("gagal memuat " + path.string() + ": " + error.what());
     }
@@ -84,9 +89,9 @@ LoadedVerses load_records(const cli::Options& options) {
 // Keeps the verses of a load alive until the process ends, which follows at
 // once: the system then takes their memory back whole, sooner than freeing
 // some twelve thousand texts and the forms one by one would.
-void keep_until_exit(LoadedVerses loaded) {
-    static auto* const kept = new std::vector<LoadedVerses>();
-    kept->push_back(std::move(loaded));
+void keep_until_exit(std::shared_ptr<const void> held) {
+    static auto* const kept = new std::vector<std::shared_ptr<const void>>();
+    kept->push_back(std::move(held));
 }
 
 // The juz hold only for a file with the standard numbering; for another the
@@ -206,14 +211,18 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 }
 
 int print_suggestions(const cli::Options& options) {
-    LoadedVerses loaded = load_records(options);
-    const SuggestionIndex index(loaded.records);
-    check_numbering(options, *index.records());
+    constexpr std::uint32_t WANTED[] = {SUGGESTION_INDEX_SECTION};
+    LoadedVerses loaded = load_records(options, WANTED);
+    check_numbering(options, *loaded.records);
+    // A built index goes into the cache with the rest, for the next process.
+    OptionalSections built;
+    const std::shared_ptr<const SuggestionIndex> index = suggestion_index_of(loaded, &built);
     const std::vector<Suggestion> suggestions =
-        suggest(index, search_query(options, families_for(options, index.records())));
-    write_stdout(cli::format_suggestions(index, suggestions));
-    store_in_cache(loaded);
-    keep_until_exit(std::move(loaded));
+        suggest(*index, search_query(options, families_for(options, index->records())));
+    write_stdout(cli::format_suggestions(*index, suggestions));
+    store_in_cache(loaded, {}, built);
+    keep_until_exit(index);
+    keep_until_exit(std::make_shared<const LoadedVerses>(std::move(loaded)));
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
 
@@ -253,7 +262,7 @@ int run(const cli::Options& options) {
                      filter_note(*records, query.filter()));
     }
     store_in_cache(loaded);
-    keep_until_exit(std::move(loaded));
+    keep_until_exit(std::make_shared<const LoadedVerses>(std::move(loaded)));
     return status;
 }
 

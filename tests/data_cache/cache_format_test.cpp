@@ -5,6 +5,7 @@
 #include "base/byte_writer.h"
 #include "cache_test_support.h"
 #include "data_cache/cache_format.h"
+#include "data_cache/cached_suggestion_index.h"
 
 #include <cstdint>
 #include <fstream>
@@ -81,8 +82,7 @@ TEST(CacheFormat, SameInputsGiveTheSameBytes) {
     const std::string prebuilt{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
     const ReadFile bundled = read_file(TAVRILO_BUNDLED_DATA_FILE);
-    EXPECT_TRUE(prebuilt ==
-                *encode_cache(bundled.key, *bundled.records, *verse_forms_of(bundled.records)));
+    EXPECT_TRUE(prebuilt == *encode_cache_with_index(bundled.key, bundled.records));
 }
 
 TEST(CacheFormat, EveryCutIsPassedOver) {

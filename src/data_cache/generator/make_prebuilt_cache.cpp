@@ -1,9 +1,9 @@
 // Makes the cache of the bundled data file when the program is built, so
 // that no process has to read the XML for it. The same data file and the
-// same program always give the same bytes.
-#include "data_cache/cache_format.h"
+// same program always give the same bytes. It holds the suggestion index
+// too, which a suggestion would otherwise build in every process.
 #include "data_cache/cache_key.h"
-#include "search/verse_forms.h"
+#include "data_cache/cached_suggestion_index.h"
 #include "verse_data/quran_xml.h"
 
 #include <cstdio>
@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
         ContentHasher hasher;
         const auto records = std::make_shared<const RecordList>(
             load_quran_xml(argv[1], {}, [&hasher](std::string_view piece) { hasher.add(piece); }));
-        const std::optional<std::string> file =
-            encode_cache(hasher.key(), *records, *verse_forms_of(records));
+        const std::optional<std::string> file = encode_cache_with_index(hasher.key(), records);
         if (!file) {
             std::fprintf(stderr, "%s: the data file is too large for a cache\n", argv[0]);
             return 1;
