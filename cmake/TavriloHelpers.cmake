@@ -14,10 +14,11 @@ function(tavrilo_add_test name)
     TAVRILO_BUNDLED_DATA_FILE="${TAVRILO_DATA_FILE}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   add_test(NAME ${name} COMMAND ${name})
-  # Copies of files written over go to a folder of the test's own, never to
-  # the user's.
+  # Copies of files written over, and the caches of data files, go to
+  # folders of the test's own, never to the user's.
   set_tests_properties(${name} PROPERTIES TIMEOUT 300
-    ENVIRONMENT_MODIFICATION "XDG_STATE_HOME=set:${CMAKE_BINARY_DIR}/test-state/${name}")
+    ENVIRONMENT_MODIFICATION
+      "XDG_STATE_HOME=set:${CMAKE_BINARY_DIR}/test-state/${name};XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache/${name}")
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

@@ -33,6 +33,12 @@ run_target() {
 run_target fuzz_quran_xml "$root/fuzz/quran_xml.dict" 262144 "$root/tests/data"
 run_target fuzz_text_matching "$root/fuzz/text_matching.dict" 4096 \
   "$root/tests/data/reliability/text_seeds"
+# Seeded with the cache of a small data file, made by the build's own generator.
+cache_seeds=$build/seeds/fuzz_data_cache
+mkdir -p "$cache_seeds"
+"$build/generators/tavrilo_make_prebuilt_cache" "$root/tests/data/data_cache/small.xml" \
+  "$cache_seeds/small.cache"
+run_target fuzz_data_cache "$root/fuzz/data_cache.dict" 65536 "$cache_seeds"
 # An odd first byte makes the rest edits of a valid block, which needs no seed.
 run_target fuzz_index_block "$root/fuzz/index_block.dict" 65536
 

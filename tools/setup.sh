@@ -10,6 +10,8 @@ packages=(
   # build
   cmake ninja-build g++ make pkg-config
   libicu-dev libexpat1-dev nlohmann-json3-dev
+  # the hash of a data file, the key of its cache
+  libxxhash-dev
   # Snowball's stemmers, under the word families
   libstemmer-dev
   qt6-base-dev qt6-l10n-tools

@@ -16,10 +16,20 @@ constexpr std::string_view ELLIPSIS = "...";
 // The length in bytes of the first `count` code points of `text`, or of the
 // whole text when it is shorter; a malformed sequence counts as one.
 std::size_t prefix_bytes(std::string_view text, std::size_t count) {
+    // Most translations begin in ASCII, one byte a code point: those bytes
+    // need no decoding.
+    const std::size_t limit = std::min(text.size(), count);
+    std::size_t ascii = 0;
+    while (ascii < limit && static_cast<unsigned char>(text[ascii]) < 0x80) {
+        ++ascii;
+    }
+    if (ascii == limit) {
+        return limit;
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t offset = 0;
-    U8_FWD_N(bytes, offset, length, static_cast<std::int32_t>(count));
+    auto offset = static_cast<std::int32_t>(ascii);
+    U8_FWD_N(bytes, offset, length, static_cast<std::int32_t>(count - ascii));
     return static_cast<std::size_t>(offset);
 }
 
@@ -30,10 +40,16 @@ std::string grouped(std::size_t count) {
 } // namespace
 
 std::string translation_preview(std::string_view translation) {
-    std::string preview(translation);
+    // Only what is shown is copied: a line break is one byte and one code
+    // point, so the cut falls at the same place before and after it is
+    // replaced.
+    const bool shortened = prefix_bytes(translation, PREVIEW_LIMIT) < translation.size();
+    std::string preview(
+        shortened
+            ? translation.substr(0, prefix_bytes(translation, PREVIEW_LIMIT - ELLIPSIS.size()))
+            : translation);
     std::replace(preview.begin(), preview.end(), '\n', ' ');
-    if (prefix_bytes(preview, PREVIEW_LIMIT) < preview.size()) {
-        preview.resize(prefix_bytes(preview, PREVIEW_LIMIT - ELLIPSIS.size()));
+    if (shortened) {
         preview += ELLIPSIS;
     }
     return preview;

@@ -8,8 +8,18 @@ namespace tavrilo {
 
 namespace {
 
+// Takes the form from `given` where it has one for every record, else makes it.
 template <typename Normalise>
-void make_column(const RecordList& records, VerseFormColumn& column, Normalise normalise) {
+void make_column(const RecordList& records, VerseFormColumn& column, VerseForms::FormSource& given,
+                 Normalise normalise) {
+    if (given) {
+        std::optional<VerseFormColumn> made = given();
+        given = nullptr;
+        if (made && made->size() == records.size()) {
+            column = std::move(*made);
+            return;
+        }
+    }
     std::string form;
     for (const AyaRecord& record : records) {
         normalise(record, form);
@@ -98,10 +108,17 @@ VerseForms::indonesian_families(const std::shared_ptr<const WordFamilies>& famil
     return columns.translation.column;
 }
 
+VerseForms::VerseForms(const RecordList& records, Given given)
+    : records(records) {
+    arabic_without_marks.given = std::move(given.arabic_without_marks);
+    arabic_with_marks.given = std::move(given.arabic_with_marks);
+    translation.given = std::move(given.indonesian);
+}
+
 const VerseFormColumn& VerseForms::arabic(bool ignore_marks) const {
     LazyColumn& lazy = ignore_marks ? arabic_without_marks : arabic_with_marks;
     std::call_once(lazy.made, [&] {
-        make_column(records, lazy.column,
+        make_column(records, lazy.column, lazy.given,
                     [ignore_marks](const AyaRecord& record, std::string& out) {
                         normalize_arabic_into(record.arabic, ignore_marks, out);
                     });
@@ -111,14 +128,19 @@ const VerseFormColumn& VerseForms::arabic(bool ignore_marks) const {
 
 const VerseFormColumn& VerseForms::indonesian() const {
     std::call_once(translation.made, [&] {
-        make_column(records, translation.column, [](const AyaRecord& record, std::string& out) {
-            normalize_indonesian_into(record.translation, out);
-        });
+        make_column(records, translation.column, translation.given,
+                    [](const AyaRecord& record, std::string& out) {
+                        normalize_indonesian_into(record.translation, out);
+                    });
     });
     return translation.column;
 }
 
-std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
+namespace {
+
+// The registry's forms of `records`, made by `make` when they have none yet.
+template <typename Make>
+std::shared_ptr<const VerseForms> registered_forms(const SharedRecords& records, Make make) {
     FormsRegistry& forms_registry = registry();
     std::shared_ptr<const VerseForms> forms;
     std::vector<std::shared_ptr<const VerseForms>> released;
@@ -136,7 +158,7 @@ std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
         }
         std::shared_ptr<const VerseForms>& found = forms_registry.forms[records];
         if (!found) {
-            found = std::make_shared<const VerseForms>(*records);
+            found = make();
         }
         forms = found;
     }
@@ -147,6 +169,18 @@ std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
     };
     auto held = std::make_shared<const Held>(Held{records, std::move(forms)});
     return {held, held->forms.get()};
+}
+
+} // namespace
+
+std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records) {
+    return registered_forms(records, [&] { return std::make_shared<const VerseForms>(*records); });
+}
+
+std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records,
+                                                 VerseForms::Given given) {
+    return registered_forms(
+        records, [&] { return std::make_shared<const VerseForms>(*records, std::move(given)); });
 }
 
 } // namespace tavrilo

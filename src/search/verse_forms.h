@@ -5,12 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavrilo {
@@ -18,6 +21,18 @@ namespace tavrilo {
 // One normal form of every verse of a load, end to end in one text.
 class VerseFormColumn final {
 public:
+    VerseFormColumn() = default;
+    // A column made before, from its whole text and the end of each verse's
+    // form in it: rising, the last one the text's size (a cache checks this
+    // before it hands a column over).
+    VerseFormColumn(std::string joined, std::vector<std::size_t> form_ends)
+        : text(std::move(joined))
+        , ends(std::move(form_ends)) {}
+
+    [[nodiscard]] std::string_view joined() const { return text; }
+    [[nodiscard]] std::span<const std::size_t> form_ends() const { return ends; }
+    [[nodiscard]] std::size_t size() const { return ends.size(); }
+
     [[nodiscard]] std::string_view at(std::size_t index) const {
         const std::size_t start = index == 0 ? 0 : ends[index - 1];
         return std::string_view(text).substr(start, ends[index] - start);
@@ -59,8 +74,19 @@ private:
 // another that needs it meanwhile waits for it.
 class VerseForms final {
 public:
+    // Gives a form made before (read from a cache), one entry per record,
+    // or nothing, when the form is then made afresh.
+    using FormSource = std::function<std::optional<VerseFormColumn>()>;
+    struct Given {
+        FormSource arabic_without_marks;
+        FormSource arabic_with_marks;
+        FormSource indonesian;
+    };
+
     explicit VerseForms(const RecordList& records)
         : records(records) {}
+    // Forms taken, each when first needed, from `given` where it has them.
+    VerseForms(const RecordList& records, Given given);
 
     [[nodiscard]] const VerseFormColumn& arabic(bool ignore_marks) const;
     [[nodiscard]] const VerseFormColumn& indonesian() const;
@@ -77,6 +103,7 @@ private:
     struct LazyColumn {
         std::once_flag made;
         VerseFormColumn column;
+        FormSource given; // dropped once used
     };
     struct LazyFamilyColumn {
         std::once_flag made;
@@ -107,5 +134,11 @@ private:
 // same load; the pointer keeps the records alive too. A newly loaded file
 // is a new list and so gets forms of its own.
 [[nodiscard]] std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records);
+
+// The same, for records whose forms were made before (read from a cache):
+// unless `records` already have forms, forms taken from `given` become
+// theirs, and every later verse_forms_of(records) gives them.
+[[nodiscard]] std::shared_ptr<const VerseForms> verse_forms_of(const SharedRecords& records,
+                                                               VerseForms::Given given);
 
 } // namespace tavrilo

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unicode/utf8.h>
+#include <utility>
 #include <vector>
 
 namespace tavrilo::cli {
@@ -32,13 +33,18 @@ constexpr std::array<Column, 6> COLUMNS{{
 }};
 
 using Row = std::array<std::string, COLUMNS.size()>;
+using Widths = std::array<std::size_t, COLUMNS.size()>;
 
 // The width a cell takes on a terminal, taken as its number of code points.
 std::size_t cell_width(std::string_view text) {
+    // ASCII, the most of every cell, is one byte a code point.
+    std::size_t count = 0;
+    while (count < text.size() && static_cast<unsigned char>(text[count]) < 0x80) {
+        ++count;
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
-    std::size_t count = 0;
-    for (std::int32_t offset = 0; offset < length; ++count) {
+    for (auto offset = static_cast<std::int32_t>(count); offset < length; ++count) {
         U8_FWD_1(bytes, offset, length);
     }
     return count;
@@ -56,10 +62,11 @@ Row row_for(std::size_t position, const SearchHit& hit) {
     };
 }
 
-void append_row(std::string& out, const Row& row, const std::array<std::size_t, 6>& widths) {
+// A row padded to `widths`; `cells` are the widths of its own cells.
+void append_row(std::string& out, const Row& row, const Widths& cells, const Widths& widths) {
     for (std::size_t column = 0; column < row.size(); ++column) {
         const bool last = column + 1 == row.size();
-        std::size_t padding = widths[column] - cell_width(row[column]);
+        std::size_t padding = widths[column] - cells[column];
         if (COLUMNS[column].align == Align::right) {
             out.append(padding, ' ');
         }
@@ -82,31 +89,36 @@ std::string format_hit_table(const HitList& hits) {
         return "Tidak ada hasil.\n";
     }
     Row heading;
-    std::array<std::size_t, COLUMNS.size()> widths{};
+    Widths heading_cells{};
     for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
         heading[column] = COLUMNS[column].heading;
-        widths[column] = COLUMNS[column].heading.size();
+        heading_cells[column] = COLUMNS[column].heading.size();
     }
-    std::vector<Row> rows;
+    Widths widths = heading_cells;
+    // Each cell's width is worked out once, for the column and for its padding.
+    std::vector<std::pair<Row, Widths>> rows;
     rows.reserve(hits.size());
     for (std::size_t position = 0; position < hits.size(); ++position) {
-        rows.push_back(row_for(position, hits[position]));
+        auto& [row, cells] = rows.emplace_back(row_for(position, hits[position]), Widths{});
         for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
-            widths[column] = std::max(widths[column], cell_width(rows.back()[column]));
+            cells[column] = cell_width(row[column]);
+            widths[column] = std::max(widths[column], cells[column]);
         }
     }
     // The last column is not padded, so its rule stops with its heading.
     Row rule;
+    Widths rule_cells{};
     for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
         bool last = column + 1 == COLUMNS.size();
-        rule[column] = std::string(last ? COLUMNS[column].heading.size() : widths[column], '-');
+        rule_cells[column] = last ? COLUMNS[column].heading.size() : widths[column];
+        rule[column] = std::string(rule_cells[column], '-');
     }
 
     std::string out;
-    append_row(out, heading, widths);
-    append_row(out, rule, widths);
-    for (const Row& row : rows) {
-        append_row(out, row, widths);
+    append_row(out, heading, heading_cells, widths);
+    append_row(out, rule, rule_cells, widths);
+    for (const auto& [row, cells] : rows) {
+        append_row(out, row, cells, widths);
     }
     return out;
 }

@@ -1,7 +1,10 @@
 // tavrilo-search: the window's search from the command line, for scripts and
 // for checking the engine from outside.
 #include "base/app_info.h"
+#include "base/data_error.h"
 #include "base/failure_texts.h"
+#include "data_cache/cached_suggestion_index.h"
+#include "data_cache/verse_loading.h"
 #include "export/csv_export.h"
 #include "export/file_replace.h"
 #include "export/spread_csv.h"
@@ -15,7 +18,6 @@
 #include "search_cli/suggestion_lines.h"
 #include "suggest/suggestions.h"
 #include "text_matching/normal_forms.h"
-#include "verse_data/quran_xml.h"
 #include "verse_data/resource_lookup.h"
 #include "verse_data/standard_numbering.h"
 #include "word_forms/found_forms.h"
@@ -23,9 +25,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -60,7 +64,11 @@ void write_stdout(std::string_view bytes) {
     }
 }
 
-SharedRecords load_records(const cli::Options& options) {
+// The records, from a cache where one was made from the same file; after a
+// load that read the file, the caller writes the cache once it has printed
+// its answer, so that the reader does not wait for it.
+LoadedVerses load_records(const cli::Options& options,
+                          std::span<const std::uint32_t> wanted_sections = {}) {
     std::filesystem::path path;
     if (options.data_file) {
         path = *options.data_file;
@@ -71,10 +79,19 @@ SharedRecords load_records(const cli::Options& options) {
                        " tidak ditemukan; pakai --data BERKAS");
     }
     try {
-        return std::make_shared<const RecordList>(load_quran_xml(path));
+        return load_verses(path, {}, CacheStoring::by_caller, default_cache_places(),
+                           wanted_sections);
     } catch (const DataError& error) {
         throw RunError("gagal memuat " + path.string() + ": " + error.what());
     }
+}
+
+// Keeps the verses of a load alive until the process ends, which follows at
+// once: the system then takes their memory back whole, sooner than freeing
+// some twelve thousand texts and the forms one by one would.
+void keep_until_exit(std::shared_ptr<const void> held) {
+    static auto* const kept = new std::vector<std::shared_ptr<const void>>();
+    kept->push_back(std::move(held));
 }
 
 // The juz hold only for a file with the standard numbering; for another the
@@ -194,11 +211,18 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 }
 
 int print_suggestions(const cli::Options& options) {
-    const SuggestionIndex index(load_records(options));
-    check_numbering(options, *index.records());
+    constexpr std::uint32_t WANTED[] = {SUGGESTION_INDEX_SECTION};
+    LoadedVerses loaded = load_records(options, WANTED);
+    check_numbering(options, *loaded.records);
+    // A built index goes into the cache with the rest, for the next process.
+    OptionalSections built;
+    const std::shared_ptr<const SuggestionIndex> index = suggestion_index_of(loaded, &built);
     const std::vector<Suggestion> suggestions =
-        suggest(index, search_query(options, families_for(options, index.records())));
-    write_stdout(cli::format_suggestions(index, suggestions));
+        suggest(*index, search_query(options, families_for(options, index->records())));
+    write_stdout(cli::format_suggestions(*index, suggestions));
+    store_in_cache(loaded, {}, built);
+    keep_until_exit(index);
+    keep_until_exit(std::make_shared<const LoadedVerses>(std::move(loaded)));
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
 
@@ -217,15 +241,16 @@ int run(const cli::Options& options) {
         break;
     }
 
-    const SharedRecords records = load_records(options);
+    LoadedVerses loaded = load_records(options);
+    const SharedRecords records = loaded.records;
     check_numbering(options, *records);
     const SearchQuery query = search_query(options, families_for(options, records));
     const HitList hits = options.all_verses ? every_verse(records, verse_filter(options))
                                             : find_hits(records, query);
+    int status = hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
     if (options.list_forms) {
-        return print_found_forms(query, hits);
-    }
-    if (options.spread != cli::Spread::none) {
+        status = print_found_forms(query, hits);
+    } else if (options.spread != cli::Spread::none) {
         print_spread(options, *records, hits);
     } else if (options.csv) {
         print_csv(options, hits);
@@ -236,7 +261,9 @@ int run(const cli::Options& options) {
                      search_statistics(query.raw_text(), hits) + '\n' +
                      filter_note(*records, query.filter()));
     }
-    return hits.empty() ? EXIT_NO_HITS : EXIT_HITS;
+    store_in_cache(loaded);
+    keep_until_exit(std::make_shared<const LoadedVerses>(std::move(loaded)));
+    return status;
 }
 
 } // namespace

@@ -154,7 +154,8 @@ struct ParserFree {
 
 // Parses the whole file into `collector`, or throws DataError describing
 // the first fault and where parsing stopped.
-void parse_document(FileReader& file, Collector& collector, const std::stop_token& stop) {
+void parse_document(FileReader& file, Collector& collector, const std::stop_token& stop,
+                    const FileBytesSeen& seen) {
     const std::unique_ptr<XML_ParserStruct, ParserFree> parser(
         XML_ParserCreateNS(nullptr, NAMESPACE_SEPARATOR));
     if (!parser) {
@@ -189,6 +190,9 @@ void parse_document(FileReader& file, Collector& collector, const std::stop_toke
             throw DataError(xml_error_text(XML_ERROR_NO_MEMORY));
         }
         const std::size_t length = file.read_some(static_cast<char*>(piece), size);
+        if (seen && length > 0) {
+            seen(std::string_view(static_cast<const char*>(piece), length));
+        }
         fed += length;
         last = length == 0;
         if (XML_ParseBuffer(parser.get(), static_cast<int>(length), last ? XML_TRUE : XML_FALSE) !=
@@ -220,10 +224,11 @@ std::int64_t read_index(const PendingIndex& index, std::string_view element) {
 
 } // namespace
 
-RecordList load_quran_xml(const std::filesystem::path& path, const std::stop_token& stop) {
+RecordList load_quran_xml(const std::filesystem::path& path, const std::stop_token& stop,
+                          const FileBytesSeen& seen) {
     FileReader file(path);
     Collector collector;
-    parse_document(file, collector, stop);
+    parse_document(file, collector, stop, seen);
 
     if (collector.root_name != "quran") {
         throw DataError("Root XML harus <quran>.");

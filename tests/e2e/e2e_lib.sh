@@ -90,6 +90,9 @@ export XDG_STATE_HOME
 # and never touches the user's.
 XDG_CONFIG_HOME=$(temp_dir)
 export XDG_CONFIG_HOME
+# ... and the caches of the data files it loads go to the test's own folder.
+XDG_CACHE_HOME=$(temp_dir)
+export XDG_CACHE_HOME
 
 program_is_running() {
     [ -n "$e2e_program_pid" ] && is_running "$e2e_program_pid"

@@ -23,6 +23,7 @@ for program in "${programs[@]}"; do
   [ -x "$prefix/$program" ] || fail "$program tidak terpasang"
 done
 for file in share/tavrilo-id/quran-uthmani-id.xml \
+            share/tavrilo-id/quran-uthmani-id.cache \
             share/applications/org.example.TavriloID.desktop \
             share/metainfo/org.example.TavriloID.metainfo.xml \
             share/icons/hicolor/scalable/apps/tavrilo-id.svg \
@@ -46,10 +47,13 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # With no data beside the program or in /, the file comes from
-# <prefix>/share/tavrilo-id, the packaged resource folder.
+# <prefix>/share/tavrilo-id, the packaged resource folder, and its records
+# from the cache installed beside it: nothing is written to the user's.
 cd /
 [ ! -e /quran-uthmani-id.xml ] || fail "/quran-uthmani-id.xml mengganggu uji ini"
+export XDG_CACHE_HOME="$prefix/user-cache"
 out=$("$prefix/bin/tavrilo-search" rahmat) || fail "tavrilo-search keluar dengan status $?"
+[ ! -e "$XDG_CACHE_HOME/tavrilo-id" ] || fail "cache terpasang tidak dipakai"
 case "$out" in
   *'Hasil "rahmat": 141 ayat cocok'*) ;;
   *) fail "hasil tak terduga: ${out##*$'\n'}" ;;

@@ -1,5 +1,6 @@
 #include "search_window/app/background_load.h"
 
+#include "data_cache/verse_loading.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "verse_data/quran_xml.h"
 
@@ -33,7 +34,7 @@ void BackgroundLoad::run(const QString& path) {
             LoadOutcome outcome;
             bool stopped = false;
             try {
-                outcome.records = std::make_shared<const RecordList>(load_quran_xml(file, stop));
+                outcome.records = load_verses(file, stop).records;
             } catch (const LoadCancelled&) {
                 stopped = true;
             } catch (const std::exception& failure) {

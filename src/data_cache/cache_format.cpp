@@ -1,0 +1,346 @@
+#include "data_cache/cache_format.h"
+
+#include "base/byte_reader.h"
+#include "base/byte_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace tavrilo {
+
+namespace {
+
+// "TavCache", as the first eight bytes of the file.
+constexpr std::uint64_t CACHE_MAGIC = [] {
+    constexpr std::string_view LETTERS = "TavCache";
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < LETTERS.size(); ++i) {
+        value |= std::uint64_t{static_cast<unsigned char>(LETTERS[i])} << (8 * i);
+    }
+    return value;
+}();
+
+// The bytes of one table entry: tag, offset, length, hash.
+constexpr std::uint64_t ENTRY_SIZE = 4 + 3 * 8;
+// The fewest bytes a record takes: two numbers and four empty texts.
+constexpr std::uint64_t SMALLEST_RECORD = 6 * sizeof(std::uint64_t);
+
+std::string records_section(const RecordList& records) {
+    ByteWriter out;
+    out.u64(records.size());
+    for (const AyaRecord& record : records) {
+        out.i64(record.sura_index);
+        out.text(record.sura_name);
+        out.i64(record.aya_index);
+        out.text(record.arabic);
+        out.text(record.translation);
+        out.text(record.bismillah);
+    }
+    return out.take();
+}
+
+std::optional<std::string> form_section(const VerseFormColumn& column) {
+    if (column.joined().size() > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    ByteWriter out;
+    const std::span<const std::size_t> ends = column.form_ends();
+    const std::vector<std::uint32_t> narrow(ends.begin(), ends.end());
+    out.u32_array(narrow);
+    out.text(column.joined());
+    return out.take();
+}
+
+// The record at the start of `bytes`, appended to `records` when it lies
+// whole there; the number of bytes it took, or 0 (nothing appended).
+std::size_t record_ahead(std::string_view bytes, RecordList& records) {
+    std::string_view rest = bytes;
+    const auto number = [&rest](std::uint64_t& value) {
+        if (rest.size() < sizeof value) {
+            return false;
+        }
+        value = 0;
+        for (std::size_t i = 0; i < sizeof value; ++i) {
+            value |= std::uint64_t{static_cast<unsigned char>(rest[i])} << (8 * i);
+        }
+        rest.remove_prefix(sizeof value);
+        return true;
+    };
+    const auto text = [&](std::string_view& value) {
+        std::uint64_t size = 0;
+        if (!number(size) || size > rest.size()) {
+            return false;
+        }
+        value = rest.substr(0, static_cast<std::size_t>(size));
+        rest.remove_prefix(value.size());
+        return true;
+    };
+    std::uint64_t sura_index = 0;
+    std::uint64_t aya_index = 0;
+    std::string_view sura_name;
+    std::string_view arabic;
+    std::string_view translation;
+    std::string_view bismillah;
+    if (!number(sura_index) || !text(sura_name) || !number(aya_index) || !text(arabic) ||
+        !text(translation) || !text(bismillah)) {
+        return 0;
+    }
+    records.push_back({static_cast<std::int64_t>(sura_index), std::string(sura_name),
+                       static_cast<std::int64_t>(aya_index), std::string(arabic),
+                       std::string(translation), std::string(bismillah)});
+    return bytes.size() - rest.size();
+}
+
+// Reads one section with `read`, which must take all of its bytes.
+template <typename Read>
+auto read_section(const CacheBytes& bytes, const SectionEntry& entry, Read read)
+    -> std::optional<decltype(read(std::declval<BodyReader&>()))> {
+    try {
+        BodyReader in(bytes, entry.offset, entry.length);
+        auto value = read(in);
+        in.expect_end(entry.hash);
+        return value;
+    } catch (const DamagedBlock&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+const SectionEntry* CacheIndex::find(std::uint32_t tag) const {
+    const auto found = std::find_if(sections.begin(), sections.end(),
+                                    [tag](const SectionEntry& entry) { return entry.tag == tag; });
+    return found == sections.end() ? nullptr : &*found;
+}
+
+std::size_t BlockBytes::read_at(std::uint64_t offset, char* out, std::size_t size) const {
+    if (offset >= block_.size()) {
+        return 0;
+    }
+    const std::size_t piece = std::min<std::uint64_t>(size, block_.size() - offset);
+    std::memcpy(out, block_.data() + offset, piece);
+    return piece;
+}
+
+std::string seal_cache_table(const CacheKey& key, std::string_view table, std::string_view rest) {
+    ByteWriter out;
+    out.u64(CACHE_MAGIC);
+    out.u32(key.format_version);
+    out.u32(key.icu_version);
+    out.u64(key.rules_hash);
+    out.u64(key.content_size);
+    out.u64(key.content_hash);
+    out.u64(table.size());
+    out.u64(block_hash(table));
+    std::string file = out.take();
+    file.reserve(file.size() + table.size() + rest.size());
+    file.append(table);
+    file.append(rest);
+    return file;
+}
+
+std::string seal_cache(const CacheKey& key,
+                       const std::vector<std::pair<std::uint32_t, std::string>>& sections) {
+    ByteWriter table;
+    table.u32(static_cast<std::uint32_t>(sections.size()));
+    std::uint64_t offset = CACHE_HEADER_SIZE + sizeof(std::uint32_t) + ENTRY_SIZE * sections.size();
+    std::string rest;
+    for (const auto& [tag, bytes] : sections) {
+        table.u32(tag);
+        table.u64(offset);
+        table.u64(bytes.size());
+        table.u64(block_hash(bytes));
+        offset += bytes.size();
+        rest.append(bytes);
+    }
+    return seal_cache_table(key, table.block(), rest);
+}
+
+std::optional<std::string> encode_cache(const CacheKey& key, const RecordList& records,
+                                        const VerseForms& forms, const OptionalSections& optional) {
+    std::vector<std::pair<std::uint32_t, std::string>> sections;
+    sections.emplace_back(static_cast<std::uint32_t>(CacheSection::records),
+                          records_section(records));
+    const std::pair<CacheSection, const VerseFormColumn*> columns[] = {
+        {CacheSection::arabic_without_marks, &forms.arabic(true)},
+        {CacheSection::arabic_with_marks, &forms.arabic(false)},
+        {CacheSection::indonesian, &forms.indonesian()},
+    };
+    for (const auto& [tag, column] : columns) {
+        std::optional<std::string> bytes = form_section(*column);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        sections.emplace_back(static_cast<std::uint32_t>(tag), std::move(*bytes));
+    }
+    for (const auto& [tag, bytes] : optional) {
+        if (tag >= FIRST_OPTIONAL_SECTION) {
+            sections.emplace_back(tag, bytes);
+        }
+    }
+    return seal_cache(key, sections);
+}
+
+std::optional<CacheKey> cache_key_in(const CacheBytes& bytes) {
+    char header[CACHE_HEADER_SIZE];
+    if (bytes.read_at(0, header, sizeof header) != sizeof header) {
+        return std::nullopt;
+    }
+    ByteReader in(std::string_view(header, sizeof header));
+    if (in.u64() != CACHE_MAGIC) {
+        return std::nullopt;
+    }
+    CacheKey key;
+    key.format_version = in.u32();
+    if (key.format_version != CACHE_FORMAT_VERSION) {
+        return std::nullopt;
+    }
+    key.icu_version = in.u32();
+    key.rules_hash = in.u64();
+    key.content_size = in.u64();
+    key.content_hash = in.u64();
+    return key;
+}
+
+std::optional<CacheIndex> read_cache_index(const CacheBytes& bytes, const CacheKey& expected) {
+    if (cache_key_in(bytes) != expected) {
+        return std::nullopt;
+    }
+    try {
+        char lengths[2 * sizeof(std::uint64_t)];
+        if (bytes.read_at(CACHE_HEADER_SIZE - sizeof lengths, lengths, sizeof lengths) !=
+            sizeof lengths) {
+            return std::nullopt;
+        }
+        ByteReader header(std::string_view(lengths, sizeof lengths));
+        const std::uint64_t table_size = header.u64();
+        const std::uint64_t table_hash = header.u64();
+        if (table_size > bytes.size() - CACHE_HEADER_SIZE) {
+            return std::nullopt;
+        }
+        BodyReader table(bytes, CACHE_HEADER_SIZE, table_size);
+        const std::uint32_t count = table.u32();
+        if (count > table.left() / ENTRY_SIZE) {
+            return std::nullopt;
+        }
+        CacheIndex index{expected, std::vector<SectionEntry>(count)};
+        std::uint64_t next_offset = CACHE_HEADER_SIZE + table_size;
+        std::uint64_t next_tag = 0; // wider than a tag, so that the last one cannot wrap it
+        for (SectionEntry& entry : index.sections) {
+            entry.tag = table.u32();
+            entry.offset = table.u64();
+            entry.length = table.u64();
+            entry.hash = table.u64();
+            if (entry.tag < next_tag || entry.offset != next_offset ||
+                entry.length > bytes.size() - entry.offset) {
+                return std::nullopt;
+            }
+            next_tag = std::uint64_t{entry.tag} + 1;
+            next_offset = entry.offset + entry.length;
+        }
+        table.expect_end(table_hash);
+        if (next_offset != bytes.size()) {
+            return std::nullopt;
+        }
+        for (const CacheSection tag : {CacheSection::records, CacheSection::arabic_without_marks,
+                                       CacheSection::arabic_with_marks, CacheSection::indonesian}) {
+            if (index.find(static_cast<std::uint32_t>(tag)) == nullptr) {
+                return std::nullopt;
+            }
+        }
+        return index;
+    } catch (const DamagedBlock&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<RecordList> read_records_section(const CacheBytes& bytes, const SectionEntry& entry) {
+    return read_section(bytes, entry, [](BodyReader& in) {
+        const std::uint64_t count = in.u64();
+        if (count == 0 || count > in.left() / SMALLEST_RECORD) {
+            throw DamagedBlock("record count out of range");
+        }
+        RecordList records;
+        records.reserve(static_cast<std::size_t>(count));
+        for (std::uint64_t i = 0; i < count; ++i) {
+            // Most records lie whole in what is read ahead and are decoded
+            // there; one that does not is read field by field.
+            if (const std::size_t taken = record_ahead(in.buffered(), records)) {
+                in.skip_buffered(taken);
+                continue;
+            }
+            const std::int64_t sura_index = in.i64();
+            std::string sura_name = in.text();
+            const std::int64_t aya_index = in.i64();
+            std::string arabic = in.text();
+            std::string translation = in.text();
+            std::string bismillah = in.text();
+            records.push_back({sura_index, std::move(sura_name), aya_index, std::move(arabic),
+                               std::move(translation), std::move(bismillah)});
+        }
+        return records;
+    });
+}
+
+std::optional<VerseFormColumn> read_form_section(const CacheBytes& bytes, const SectionEntry& entry,
+                                                 std::size_t verses) {
+    return read_section(bytes, entry, [verses](BodyReader& in) {
+        const std::vector<std::uint32_t> narrow = in.u32_array();
+        std::string text = in.text();
+        if (narrow.size() != verses || verses == 0 || narrow.back() != text.size() ||
+            !std::is_sorted(narrow.begin(), narrow.end())) {
+            throw DamagedBlock("form ends out of order");
+        }
+        return VerseFormColumn(std::move(text),
+                               std::vector<std::size_t>(narrow.begin(), narrow.end()));
+    });
+}
+
+std::optional<std::string> read_raw_section(const CacheBytes& bytes, const SectionEntry& entry) {
+    return read_section(bytes, entry, [&entry](BodyReader& in) { return in.raw(entry.length); });
+}
+
+std::optional<CacheContents> decode_cache(std::string_view file, const CacheKey& expected,
+                                          std::span<const std::uint32_t> wanted) {
+    const BlockBytes bytes(file);
+    const std::optional<CacheIndex> index = read_cache_index(bytes, expected);
+    if (!index) {
+        return std::nullopt;
+    }
+    const auto entry = [&index](CacheSection tag) {
+        return *index->find(static_cast<std::uint32_t>(tag));
+    };
+    std::optional<RecordList> records = read_records_section(bytes, entry(CacheSection::records));
+    if (!records) {
+        return std::nullopt;
+    }
+    const std::size_t verses = records->size();
+    std::optional<VerseFormColumn> columns[3];
+    const CacheSection tags[3] = {CacheSection::arabic_without_marks,
+                                  CacheSection::arabic_with_marks, CacheSection::indonesian};
+    for (std::size_t i = 0; i < 3; ++i) {
+        columns[i] = read_form_section(bytes, entry(tags[i]), verses);
+        if (!columns[i]) {
+            return std::nullopt;
+        }
+    }
+    CacheContents contents{std::move(*records),
+                           std::move(*columns[0]),
+                           std::move(*columns[1]),
+                           std::move(*columns[2]),
+                           {}};
+    for (const std::uint32_t tag : wanted) {
+        if (const SectionEntry* optional = index->find(tag);
+            optional != nullptr && tag >= FIRST_OPTIONAL_SECTION) {
+            std::optional<std::string> raw = read_raw_section(bytes, *optional);
+            if (!raw) {
+                return std::nullopt;
+            }
+            contents.optional_sections.emplace(tag, std::move(*raw));
+        }
+    }
+    return contents;
+}
+
+} // namespace tavrilo

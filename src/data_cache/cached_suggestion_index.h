@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data_cache/cache_format.h"
+#include "data_cache/verse_loading.h"
+#include "suggest/index/suggestion_index.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tavrilo {
+
+// The optional cache section that holds the suggestion index of the records.
+inline constexpr std::uint32_t SUGGESTION_INDEX_SECTION = FIRST_OPTIONAL_SECTION;
+
+// The suggestion index of `loaded`: read from the cache it came from when
+// that holds a sound one, else built from its records. A built index is
+// also written as a section into `to_store` (when given), for the caller to
+// hand to store_in_cache, so that the next process reads it.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+suggestion_index_of(const LoadedVerses& loaded, OptionalSections* to_store = nullptr);
+
+// The whole cache of `records` under `key`: every form and the suggestion
+// index, as the cache made at build time holds them.
+[[nodiscard]] std::optional<std::string> encode_cache_with_index(const CacheKey& key,
+                                                                 const SharedRecords& records);
+
+// The section of an index, as suggestion_index_of reads it.
+[[nodiscard]] std::string suggestion_index_section(const SuggestionIndex& index);
+
+} // namespace tavrilo

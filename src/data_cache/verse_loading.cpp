@@ -1,0 +1,159 @@
+#include "data_cache/verse_loading.h"
+
+#include "data_cache/cache_folder.h"
+#include "data_cache/cache_format.h"
+#include "verse_data/quran_xml.h"
+#include "verse_data/resource_lookup.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tavrilo {
+
+namespace {
+
+void check_stop(const std::stop_token& stop) {
+    if (stop.stop_requested()) {
+        throw LoadCancelled();
+    }
+}
+
+// The verses of an open cache, their forms read from it when first needed;
+// nothing when its records cannot be read.
+std::optional<LoadedVerses> from_cache(const std::shared_ptr<const OpenCache>& open) {
+    const OpenCache& cache = *open;
+    const auto entry = [&cache](CacheSection tag) {
+        return *cache.index.find(static_cast<std::uint32_t>(tag));
+    };
+    std::optional<RecordList> records =
+        read_records_section(*cache.bytes, entry(CacheSection::records));
+    if (!records) {
+        return std::nullopt;
+    }
+    LoadedVerses loaded;
+    loaded.records = std::make_shared<const RecordList>(std::move(*records));
+    loaded.from_cache = true;
+    loaded.key = cache.index.key;
+    loaded.cache = open;
+    const std::size_t verses = loaded.records->size();
+    // Each holds the open file until its form has been read.
+    const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
+        return [bytes = cache.bytes, section = entry(tag), verses] {
+            return read_form_section(*bytes, section, verses);
+        };
+    };
+    loaded.forms = verse_forms_of(loaded.records, {form(CacheSection::arabic_without_marks),
+                                                   form(CacheSection::arabic_with_marks),
+                                                   form(CacheSection::indonesian)});
+    return loaded;
+}
+
+[[nodiscard]] bool holds_all(const CacheIndex& index, std::span<const std::uint32_t> wanted) {
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&index](std::uint32_t tag) { return index.find(tag) != nullptr; });
+}
+
+} // namespace
+
+CachePlaces default_cache_places() {
+    return {resource_candidates(PREBUILT_CACHE_FILENAME), user_cache_folder()};
+}
+
+LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_token& stop,
+                         CacheStoring storing, const CachePlaces& places,
+                         std::span<const std::uint32_t> wanted) {
+    check_stop(stop);
+    if (const std::optional<CacheKey> key = key_of_file(path, stop)) {
+        check_stop(stop);
+        std::vector<std::filesystem::path> files = places.prebuilt;
+        if (places.folder) {
+            files.push_back(*places.folder / cache_file_name(*key));
+        }
+        std::optional<LoadedVerses> first;
+        for (const std::filesystem::path& file : files) {
+            std::optional<OpenCache> cache = open_cache_file(file, *key);
+            if (!cache || (first && !holds_all(cache->index, wanted))) {
+                continue;
+            }
+            const bool complete = holds_all(cache->index, wanted);
+            std::optional<LoadedVerses> loaded =
+                from_cache(std::make_shared<const OpenCache>(std::move(*cache)));
+            if (!loaded) {
+                continue;
+            }
+            loaded->folder = places.folder;
+            if (places.folder && file.parent_path() == *places.folder) {
+                touch_cache_file(file);
+            }
+            if (complete) {
+                return std::move(*loaded);
+            }
+            first = std::move(loaded);
+        }
+        if (first) {
+            return std::move(*first);
+        }
+    }
+
+    // The key of what the parser read, which the file may have changed to
+    // since it was hashed above.
+    ContentHasher hasher;
+    LoadedVerses loaded;
+    loaded.records = std::make_shared<const RecordList>(
+        load_quran_xml(path, stop, [&hasher](std::string_view piece) { hasher.add(piece); }));
+    loaded.forms = verse_forms_of(loaded.records);
+    loaded.key = hasher.key();
+    loaded.folder = places.folder;
+    if (storing == CacheStoring::before_return) {
+        store_in_cache(loaded, stop);
+    }
+    return loaded;
+}
+
+std::optional<std::string> cached_section(const LoadedVerses& loaded, std::uint32_t tag) {
+    if (!loaded.cache || tag < FIRST_OPTIONAL_SECTION) {
+        return std::nullopt;
+    }
+    const SectionEntry* entry = loaded.cache->index.find(tag);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return read_raw_section(*loaded.cache->bytes, *entry);
+}
+
+void store_in_cache(const LoadedVerses& loaded, const std::stop_token& stop,
+                    const OptionalSections& added) {
+    if (!loaded.key || !loaded.folder || (loaded.from_cache && added.empty())) {
+        return;
+    }
+    OptionalSections sections;
+    if (loaded.cache) {
+        for (const SectionEntry& entry : loaded.cache->index.sections) {
+            if (entry.tag < FIRST_OPTIONAL_SECTION || added.contains(entry.tag)) {
+                continue;
+            }
+            std::optional<std::string> bytes = read_raw_section(*loaded.cache->bytes, entry);
+            // A damaged one is left out: the new cache is whole again.
+            if (bytes) {
+                sections.emplace(entry.tag, std::move(*bytes));
+            }
+        }
+    }
+    sections.insert(added.begin(), added.end());
+    // The forms one at a time, so that a stop is seen between them.
+    check_stop(stop);
+    (void)loaded.forms->arabic(true);
+    check_stop(stop);
+    (void)loaded.forms->arabic(false);
+    check_stop(stop);
+    (void)loaded.forms->indonesian();
+    check_stop(stop);
+    if (const std::optional<std::string> file =
+            encode_cache(*loaded.key, *loaded.records, *loaded.forms, sections)) {
+        write_cache_file(*loaded.folder, cache_file_name(*loaded.key), *file);
+    }
+}
+
+} // namespace tavrilo
