@@ -13,8 +13,10 @@
 
 namespace tavrilo {
 
-// How much the caches in the user's cache folder may take together.
-inline constexpr std::uint64_t CACHE_FOLDER_CAP = std::uint64_t{128} << 20;
+// How much the caches in the user's cache folder may take together: room
+// for a few data files of the usual size with their suggestion indexes, and
+// for one many times that size.
+inline constexpr std::uint64_t CACHE_FOLDER_CAP = std::uint64_t{256} << 20;
 
 // The folder of the user's caches: $XDG_CACHE_HOME/tavrilo-id, or
 // ~/.cache/tavrilo-id where XDG_CACHE_HOME is unset, empty or not an
