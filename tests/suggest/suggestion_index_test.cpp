@@ -132,6 +132,23 @@ TEST(SuggestionIndexInBackground, IsTheIndexOfTheRecordsItWasStartedWith) {
     EXPECT_EQ(first_text(building.get(), "Firaun"), "Fir'aun");
 }
 
+TEST(SuggestionIndexInBackground, TakesTheIndexFromItsSourceOnlyForItsOwnRecords) {
+    const SharedRecords records = sample();
+    const auto given = std::make_shared<const SuggestionIndex>(records);
+    const SuggestionIndexInBackground taken(records, [given] { return given; });
+    EXPECT_EQ(&taken.get(), given.get());
+    EXPECT_NE(taken.families(), nullptr); // made from the index it took
+
+    // An index of other records, or none, is no index of these: built instead.
+    const auto other = std::make_shared<const SuggestionIndex>(sample());
+    const SuggestionIndexInBackground not_theirs(records, [other] { return other; });
+    EXPECT_EQ(not_theirs.get().records(), records);
+    const SuggestionIndexInBackground nothing(
+        records, [] { return std::shared_ptr<const SuggestionIndex>(); });
+    EXPECT_EQ(nothing.get().records(), records);
+    EXPECT_EQ(first_text(nothing.get(), "الصلاة"), "ٱلصَّلَوٰةَ");
+}
+
 TEST(SuggestionIndex, AnEmptyRecordListSuggestsNothing) {
     const SuggestionIndex index(std::make_shared<const RecordList>());
     EXPECT_TRUE(suggest(index, any_side("2:255")).empty());

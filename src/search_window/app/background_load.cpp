@@ -1,10 +1,12 @@
 #include "search_window/app/background_load.h"
 
+#include "data_cache/cached_suggestion_index.h"
 #include "data_cache/verse_loading.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "verse_data/quran_xml.h"
 
 #include <QMetaObject>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -34,7 +36,18 @@ void BackgroundLoad::run(const QString& path) {
             LoadOutcome outcome;
             bool stopped = false;
             try {
-                outcome.records = load_verses(file, stop).records;
+                constexpr std::uint32_t WANTED[] = {SUGGESTION_INDEX_SECTION};
+                auto loaded = std::make_shared<const LoadedVerses>(load_verses(
+                    file, stop, CacheStoring::before_return, default_cache_places(), WANTED));
+                outcome.records = loaded->records;
+                outcome.suggestion_index = [loaded] {
+                    OptionalSections built;
+                    auto index = suggestion_index_of(*loaded, &built);
+                    if (!built.empty()) {
+                        store_in_cache(*loaded, {}, built);
+                    }
+                    return index;
+                };
             } catch (const LoadCancelled&) {
                 stopped = true;
             } catch (const std::exception& failure) {

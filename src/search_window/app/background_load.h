@@ -1,10 +1,12 @@
 #pragma once
 
+#include "suggest/index/suggestion_index.h"
 #include "verse_data/aya_record.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,6 +17,9 @@ namespace tavrilo {
 struct LoadOutcome {
     SharedRecords records; // null on failure
     std::string failure;
+    // Gives the suggestion index of the records, from the cache they came
+    // from where it holds one (else built, and added to the user's cache).
+    std::function<std::shared_ptr<const SuggestionIndex>()> suggestion_index;
 };
 
 // Reads data files on a worker thread, so that the window goes on answering

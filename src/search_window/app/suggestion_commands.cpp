@@ -21,14 +21,14 @@ namespace tavrilo {
 
 const SuggestionIndex& TavriloApp::_suggestion_index() {
     if (!suggestion_index.is_for(records)) {
-        suggestion_index = SuggestionIndexInBackground(records);
+        suggestion_index = SuggestionIndexInBackground(records, suggestion_index_source);
     }
     return suggestion_index.get();
 }
 
 std::shared_ptr<const WordFamilies> TavriloApp::_word_families() {
     if (!suggestion_index.is_for(records)) {
-        suggestion_index = SuggestionIndexInBackground(records);
+        suggestion_index = SuggestionIndexInBackground(records, suggestion_index_source);
     }
     if (!suggestion_index.families_ready_within(std::chrono::milliseconds(100))) {
         stats_var = PREPARING_WORD_FORMS.toString();

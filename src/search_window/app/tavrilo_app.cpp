@@ -119,6 +119,7 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
         return;
     }
     records = std::move(outcome.records);
+    suggestion_index_source = std::move(outcome.suggestion_index);
     // The hits stay, but a change of a setting no longer searches: the
     // query was counted in other verses.
     live_query.clear();
@@ -130,7 +131,7 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
         // Weak: a window that is never painted keeps no old file alive.
         after_next_paint(*status_label, wiring, [this, loaded = std::weak_ptr(records)] {
             if (records == loaded.lock() && !suggestion_index.is_for(records)) {
-                suggestion_index = SuggestionIndexInBackground(records);
+                suggestion_index = SuggestionIndexInBackground(records, suggestion_index_source);
             }
         });
     }

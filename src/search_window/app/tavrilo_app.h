@@ -256,6 +256,8 @@ private:
 
     std::unique_ptr<UserDialogs> dialogs;
     SuggestionIndexInBackground suggestion_index;
+    // Where the index of the loaded records is read from, if their cache holds it.
+    SuggestionIndexInBackground::IndexSource suggestion_index_source;
     // Context of every connection from a child widget to the window. The
     // members go before the child widgets do, so no signal of a dying child
     // can reach a member that is already gone.

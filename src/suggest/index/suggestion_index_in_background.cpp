@@ -18,13 +18,18 @@ struct SuggestionIndexInBackground::Built {
     bool deferred = false; // no worker thread: the first get() builds both
 };
 
-SuggestionIndexInBackground::SuggestionIndexInBackground(SharedRecords records)
+SuggestionIndexInBackground::SuggestionIndexInBackground(SharedRecords records, IndexSource source)
     : records_(std::move(records))
     , built_(std::make_shared<Built>()) {
-    auto work = [records = records_, built = built_] {
+    auto work = [records = records_, built = built_, source = std::move(source)] {
         std::shared_ptr<const SuggestionIndex> index;
         try {
-            index = std::make_shared<const SuggestionIndex>(records);
+            if (source) {
+                index = source();
+            }
+            if (index == nullptr || index->records() != records) {
+                index = std::make_shared<const SuggestionIndex>(records);
+            }
             built->index_promise.set_value(index);
         } catch (...) {
             built->index_promise.set_exception(std::current_exception());

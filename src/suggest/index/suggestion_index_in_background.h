@@ -4,6 +4,7 @@
 #include "word_forms/word_families.h"
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -17,9 +18,14 @@ class SuggestionIndexInBackground final {
 public:
     // Holds no index: is_for() is false for any records.
     SuggestionIndexInBackground() = default;
-    // Starts building the index of `records`, then the families; where no
+    // What gives the index of the records, where it can be had more cheaply
+    // than built (read from a cache); empty to build it.
+    using IndexSource = std::function<std::shared_ptr<const SuggestionIndex>()>;
+
+    // Starts building the index of `records` (or taking it from `source`,
+    // when that gives one of these records), then the families; where no
     // thread can be had, get() or families() builds them.
-    explicit SuggestionIndexInBackground(SharedRecords records);
+    explicit SuggestionIndexInBackground(SharedRecords records, IndexSource source = {});
 
     // Whether this is, or will be, the index of exactly these records.
     [[nodiscard]] bool is_for(const SharedRecords& records) const;
