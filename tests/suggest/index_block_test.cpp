@@ -1,6 +1,7 @@
 // The suggestion index written to a byte block and read back: the same
 // answers as the index it was written from, and DamagedBlock for any block
 // that does not hold one, however cut or crafted.
+#include "sample_verse.h"
 #include "suggest/index/index_block.h"
 #include "suggest/index/index_words.h"
 #include "suggest/index/searched_count.h"
@@ -144,20 +145,13 @@ TEST(IndexBlock, ReadBackItAnswersEveryQueryAsTheBuiltIndex) {
 // A few verses with odd whitespace and malformed UTF-8: a block small enough
 // to cut at every length and to craft by hand.
 SharedRecords small_records() {
-    auto verse = [](std::int64_t sura, std::int64_t aya, std::string arabic,
-                    std::string translation) {
-        AyaRecord record;
-        record.sura_index = sura;
-        record.sura_name = sura == 1 ? "Al-Fatihah" : "Al-Baqarah";
-        record.aya_index = aya;
-        record.arabic = std::move(arabic);
-        record.translation = std::move(translation);
-        return record;
-    };
+    using testing::sample_verse;
     return std::make_shared<const RecordList>(RecordList{
-        verse(1, 1, "وَأَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ", "Dirikanlah salat, (dan) tunaikanlah zakat"),
-        verse(1, 2, "ٱلصَّلَوٰةَ بِهِۦ\u00A0بِهِ\xD8", "Fir'aun dan Rasul Allah, rizki rezeki\xE2\x80"),
-        verse(2, 1, "", "salat salat Fir'aun"),
+        sample_verse(1, 1, "وَأَقِيمُواْ ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ",
+                     "Dirikanlah salat, (dan) tunaikanlah zakat"),
+        sample_verse(1, 2, "ٱلصَّلَوٰةَ بِهِۦ\u00A0بِهِ\xD8",
+                     "Fir'aun dan Rasul Allah, rizki rezeki\xE2\x80"),
+        sample_verse(2, 1, "", "salat salat Fir'aun"),
     });
 }
 

@@ -1,6 +1,7 @@
 // The suggestion index on small record lists: its counts against the search
 // itself, and suggestions that follow the records they were built from.
 #include "base/whitespace.h"
+#include "sample_verse.h"
 #include "searched_count.h"
 #include "suggest/index/suggestion_index_in_background.h"
 #include "suggest/index/whole_word_count.h"
@@ -19,15 +20,7 @@ SearchQuery any_side(std::string_view text) {
     return {text, {}, MatchMode::whole_word, true, {}};
 }
 
-AyaRecord verse(std::int64_t sura, std::int64_t aya, std::string arabic, std::string translation) {
-    AyaRecord record;
-    record.sura_index = sura;
-    record.sura_name = sura == 1 ? "Al-Fatihah" : "Al-Baqarah";
-    record.aya_index = aya;
-    record.arabic = std::move(arabic);
-    record.translation = std::move(translation);
-    return record;
-}
+constexpr auto* verse = &testing::sample_verse;
 
 SharedRecords sample() {
     return std::make_shared<const RecordList>(RecordList{
