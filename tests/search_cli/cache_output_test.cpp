@@ -1,18 +1,14 @@
 // tavrilo-search prints the same bytes and ends with the same status whether
 // it reads the data file (and then writes its cache), its cache in the
 // user's cache folder, or the cache built beside the program.
+#include "program_run.h"
+
 #include <chrono>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace tavrilo {
@@ -20,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::read_bytes;
 
 struct Printed {
     int status = -1;
@@ -43,16 +36,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs `program` with `args` in `dir`, with `cache_home` as XDG_CACHE_HOME.
+    // Runs `program` with `args`, its output in `dir`, with `cache_home` as
+    // XDG_CACHE_HOME.
     Printed run(const fs::path& program, const fs::path& cache_home,
                 const std::vector<std::string>& args) const {
-        std::vector<std::string> argv_text{program.string()};
-        argv_text.insert(argv_text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : argv_text) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
         std::vector<std::string> env_text = {"XDG_CACHE_HOME=" + cache_home.string(),
                                              "HOME=" + dir.string(), "LC_ALL=C.UTF-8"};
         for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -67,37 +54,9 @@ protected:
             envp.push_back(entry.data());
         }
         envp.push_back(nullptr);
-
-        const fs::path out_path = dir / "stdout";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned =
-            posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        Printed printed;
-        if (spawned != 0) {
-            ADD_FAILURE() << "posix_spawn: " << spawned;
-            return printed;
-        }
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (::waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-                ADD_FAILURE() << "tavrilo-search did not finish";
-                return printed;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        printed.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        printed.out = read_bytes(out_path);
-        return printed;
+        const testing::ProgramRun run =
+            testing::run_program(program, args, dir, envp.data(), std::chrono::seconds(60));
+        return {run.status, run.out};
     }
 
     fs::path dir;

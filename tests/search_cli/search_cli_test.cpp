@@ -1,44 +1,29 @@
 // Runs the tavrilo-search program as a script would and checks its output
 // and exit status.
 #include "export/csv_export.h"
+#include "program_run.h"
 #include "search/verse_search.h"
 #include "verse_data/quran_xml.h"
 
 #include <algorithm>
-#include <chrono>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace tavrilo {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using Outcome = testing::ProgramRun;
+using testing::read_bytes;
 
 const fs::path FIXTURE = fs::path(TAVRILO_TEST_DATA_DIR) / "search_cli" / "kecil.xml";
 
@@ -51,50 +36,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the program with `args`; standard output and error go to files,
-    // so neither can fill a pipe and stall it. Killed after 20 s.
+    // Runs the program with `args`.
     Outcome run(const std::vector<std::string>& args) const {
-        std::vector<std::string> argv_text{TAVRILO_SEARCH_BINARY};
-        argv_text.insert(argv_text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : argv_text) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-
-        const fs::path out_path = dir / "stdout";
-        const fs::path err_path = dir / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t child = 0;
-        int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        Outcome outcome;
-        if (spawned != 0) {
-            ADD_FAILURE() << "posix_spawn: " << spawned;
-            return outcome;
-        }
-
-        int status = 0;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (::waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-                ADD_FAILURE() << "tavrilo-search did not finish";
-                return outcome;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = read_bytes(out_path);
-        outcome.err = read_bytes(err_path);
-        return outcome;
+        return testing::run_program(TAVRILO_SEARCH_BINARY, args, dir);
     }
 
     fs::path dir;
