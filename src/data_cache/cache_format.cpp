@@ -52,43 +52,35 @@ std::optional<std::string> form_section(const VerseFormColumn& column) {
     return out.take();
 }
 
-// The record at the start of `bytes`, appended to `records` when it lies
-// whole there; the number of bytes it took, or 0 (nothing appended).
-std::size_t record_ahead(std::string_view bytes, RecordList& records) {
+// The record at the start of `bytes`, when it lies whole there, as views
+// into them; the number of bytes it took, or 0.
+std::size_t record_ahead(std::string_view bytes, RecordView& record) {
     std::string_view rest = bytes;
-    const auto number = [&rest](std::uint64_t& value) {
-        if (rest.size() < sizeof value) {
+    const auto number = [&rest](std::int64_t& value) {
+        if (rest.size() < sizeof(std::uint64_t)) {
             return false;
         }
-        value = 0;
-        for (std::size_t i = 0; i < sizeof value; ++i) {
-            value |= std::uint64_t{static_cast<unsigned char>(rest[i])} << (8 * i);
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < sizeof bits; ++i) {
+            bits |= std::uint64_t{static_cast<unsigned char>(rest[i])} << (8 * i);
         }
-        rest.remove_prefix(sizeof value);
+        value = static_cast<std::int64_t>(bits);
+        rest.remove_prefix(sizeof bits);
         return true;
     };
     const auto text = [&](std::string_view& value) {
-        std::uint64_t size = 0;
-        if (!number(size) || size > rest.size()) {
+        std::int64_t size = 0;
+        if (!number(size) || static_cast<std::uint64_t>(size) > rest.size()) {
             return false;
         }
         value = rest.substr(0, static_cast<std::size_t>(size));
         rest.remove_prefix(value.size());
         return true;
     };
-    std::uint64_t sura_index = 0;
-    std::uint64_t aya_index = 0;
-    std::string_view sura_name;
-    std::string_view arabic;
-    std::string_view translation;
-    std::string_view bismillah;
-    if (!number(sura_index) || !text(sura_name) || !number(aya_index) || !text(arabic) ||
-        !text(translation) || !text(bismillah)) {
+    if (!number(record.sura_index) || !text(record.sura_name) || !number(record.aya_index) ||
+        !text(record.arabic) || !text(record.translation) || !text(record.bismillah)) {
         return 0;
     }
-    records.push_back({static_cast<std::int64_t>(sura_index), std::string(sura_name),
-                       static_cast<std::int64_t>(aya_index), std::string(arabic),
-                       std::string(translation), std::string(bismillah)});
     return bytes.size() - rest.size();
 }
 
@@ -255,45 +247,104 @@ std::optional<CacheIndex> read_cache_index(const CacheBytes& bytes, const CacheK
     }
 }
 
-std::optional<RecordList> read_records_section(const CacheBytes& bytes, const SectionEntry& entry) {
-    return read_section(bytes, entry, [](BodyReader& in) {
+std::optional<std::size_t> stream_records_section(const CacheBytes& bytes,
+                                                  const SectionEntry& entry,
+                                                  const RecordCountSink& count_sink,
+                                                  const RecordSink& sink) {
+    return read_section(bytes, entry, [&](BodyReader& in) {
         const std::uint64_t count = in.u64();
         if (count == 0 || count > in.left() / SMALLEST_RECORD) {
             throw DamagedBlock("record count out of range");
         }
-        RecordList records;
-        records.reserve(static_cast<std::size_t>(count));
+        count_sink(static_cast<std::size_t>(count));
         for (std::uint64_t i = 0; i < count; ++i) {
             // Most records lie whole in what is read ahead and are decoded
             // there; one that does not is read field by field.
-            if (const std::size_t taken = record_ahead(in.buffered(), records)) {
+            RecordView record;
+            if (const std::size_t taken = record_ahead(in.buffered(), record)) {
+                sink(record);
                 in.skip_buffered(taken);
                 continue;
             }
-            const std::int64_t sura_index = in.i64();
-            std::string sura_name = in.text();
-            const std::int64_t aya_index = in.i64();
-            std::string arabic = in.text();
-            std::string translation = in.text();
-            std::string bismillah = in.text();
-            records.push_back({sura_index, std::move(sura_name), aya_index, std::move(arabic),
-                               std::move(translation), std::move(bismillah)});
+            record.sura_index = in.i64();
+            const std::string sura_name = in.text();
+            record.aya_index = in.i64();
+            const std::string arabic = in.text();
+            const std::string translation = in.text();
+            const std::string bismillah = in.text();
+            record.sura_name = sura_name;
+            record.arabic = arabic;
+            record.translation = translation;
+            record.bismillah = bismillah;
+            sink(record);
         }
-        return records;
+        return static_cast<std::size_t>(count);
     });
 }
 
+std::optional<RecordList> read_records_section(const CacheBytes& bytes, const SectionEntry& entry) {
+    RecordList records;
+    const auto reserve = [&records](std::size_t count) {
+        records.reserve(count);
+    };
+    const auto keep = [&records](const RecordView& record) {
+        records.push_back(record.copy());
+    };
+    if (!stream_records_section(bytes, entry, reserve, keep)) {
+        return std::nullopt;
+    }
+    return records;
+}
+
+namespace {
+
+// The ends of a form section's verses, checked against its text's length
+// and, unless it is 0, against the number of verses.
+std::vector<std::uint32_t> form_ends_in(BodyReader& in, std::size_t verses,
+                                        std::uint64_t& text_size) {
+    std::vector<std::uint32_t> ends = in.u32_array();
+    text_size = in.u64();
+    if (ends.empty() || (verses != 0 && ends.size() != verses) || ends.back() != text_size ||
+        text_size != in.left() || !std::is_sorted(ends.begin(), ends.end())) {
+        throw DamagedBlock("form ends out of order");
+    }
+    return ends;
+}
+
+} // namespace
+
 std::optional<VerseFormColumn> read_form_section(const CacheBytes& bytes, const SectionEntry& entry,
                                                  std::size_t verses) {
+    if (verses == 0) {
+        return std::nullopt;
+    }
     return read_section(bytes, entry, [verses](BodyReader& in) {
-        const std::vector<std::uint32_t> narrow = in.u32_array();
-        std::string text = in.text();
-        if (narrow.size() != verses || verses == 0 || narrow.back() != text.size() ||
-            !std::is_sorted(narrow.begin(), narrow.end())) {
-            throw DamagedBlock("form ends out of order");
-        }
+        std::uint64_t text_size = 0;
+        const std::vector<std::uint32_t> narrow = form_ends_in(in, verses, text_size);
+        std::string text = in.raw(text_size);
         return VerseFormColumn(std::move(text),
                                std::vector<std::size_t>(narrow.begin(), narrow.end()));
+    });
+}
+
+std::optional<std::size_t> stream_form_section(const CacheBytes& bytes, const SectionEntry& entry,
+                                               const FormSink& sink) {
+    return read_section(bytes, entry, [&](BodyReader& in) {
+        std::uint64_t text_size = 0;
+        const std::vector<std::uint32_t> ends = form_ends_in(in, 0, text_size);
+        std::uint32_t start = 0;
+        for (const std::uint32_t end : ends) {
+            const std::size_t size = end - start;
+            start = end;
+            // A form that the read-ahead does not hold whole is copied.
+            if (in.buffered().size() >= size) {
+                sink(in.buffered().substr(0, size));
+                in.skip_buffered(size);
+            } else {
+                sink(in.raw(size));
+            }
+        }
+        return ends.size();
     });
 }
 

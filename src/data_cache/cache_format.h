@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -82,6 +83,40 @@ seal_cache(const CacheKey& key, const std::vector<std::pair<std::uint32_t, std::
 // The key a cache header at the start of `bytes` names, or nothing when it
 // is no header of this layout (too short, another magic or version).
 [[nodiscard]] std::optional<CacheKey> cache_key_in(const CacheBytes& bytes);
+
+// One record of a records section as it lies in what was read of it; the
+// views last only until the next record is read.
+struct RecordView {
+    std::int64_t sura_index = 0;
+    std::string_view sura_name;
+    std::int64_t aya_index = 0;
+    std::string_view arabic;
+    std::string_view translation;
+    std::string_view bismillah;
+
+    [[nodiscard]] AyaRecord copy() const {
+        return {sura_index,          std::string(sura_name),   aya_index,
+                std::string(arabic), std::string(translation), std::string(bismillah)};
+    }
+};
+using RecordCountSink = std::function<void(std::size_t count)>;
+using RecordSink = std::function<void(const RecordView& record)>;
+using FormSink = std::function<void(std::string_view form)>;
+
+// The records section read through a small buffer: first their number to
+// `count_sink`, then each record in order to `sink`, nothing of it kept.
+// Its number, or nothing when anything in the section is wrong; the hash
+// is checked at the end, so a caller that gets nothing throws away what it
+// was handed.
+[[nodiscard]] std::optional<std::size_t> stream_records_section(const CacheBytes& bytes,
+                                                                const SectionEntry& entry,
+                                                                const RecordCountSink& count_sink,
+                                                                const RecordSink& sink);
+
+// A form section read the same way: each verse's form in order to `sink`.
+// Their number, or nothing when anything in the section is wrong.
+[[nodiscard]] std::optional<std::size_t>
+stream_form_section(const CacheBytes& bytes, const SectionEntry& entry, const FormSink& sink);
 
 // Sections of `bytes` with entries from its index: read, checked against
 // their hash and length and decoded, or nothing when anything in them is

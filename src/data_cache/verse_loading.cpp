@@ -50,6 +50,23 @@ std::optional<LoadedVerses> from_cache(const std::shared_ptr<const OpenCache>& o
     return loaded;
 }
 
+// The caches a load of the bytes of `key` may take, in order.
+std::vector<std::filesystem::path> cache_files(const CacheKey& key, const CachePlaces& places) {
+    std::vector<std::filesystem::path> files = places.prebuilt;
+    if (places.folder) {
+        files.push_back(*places.folder / cache_file_name(key));
+    }
+    return files;
+}
+
+// Marks a cache of the user's folder as used now, so that it is the last to
+// go when the folder is trimmed.
+void note_use(const std::filesystem::path& file, const CachePlaces& places) {
+    if (places.folder && file.parent_path() == *places.folder) {
+        touch_cache_file(file);
+    }
+}
+
 [[nodiscard]] bool holds_all(const CacheIndex& index, std::span<const std::uint32_t> wanted) {
     return std::all_of(wanted.begin(), wanted.end(),
                        [&index](std::uint32_t tag) { return index.find(tag) != nullptr; });
@@ -67,12 +84,8 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
     check_stop(stop);
     if (const std::optional<CacheKey> key = key_of_file(path, stop)) {
         check_stop(stop);
-        std::vector<std::filesystem::path> files = places.prebuilt;
-        if (places.folder) {
-            files.push_back(*places.folder / cache_file_name(*key));
-        }
         std::optional<LoadedVerses> first;
-        for (const std::filesystem::path& file : files) {
+        for (const std::filesystem::path& file : cache_files(*key, places)) {
             std::optional<OpenCache> cache = open_cache_file(file, *key);
             if (!cache || (first && !holds_all(cache->index, wanted))) {
                 continue;
@@ -84,9 +97,7 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
                 continue;
             }
             loaded->folder = places.folder;
-            if (places.folder && file.parent_path() == *places.folder) {
-                touch_cache_file(file);
-            }
+            note_use(file, places);
             if (complete) {
                 return std::move(*loaded);
             }
@@ -110,6 +121,21 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
         store_in_cache(loaded, stop);
     }
     return loaded;
+}
+
+std::shared_ptr<const OpenCache> open_verse_cache(const std::filesystem::path& path,
+                                                  const CachePlaces& places) {
+    const std::optional<CacheKey> key = key_of_file(path, {});
+    if (!key) {
+        return nullptr;
+    }
+    for (const std::filesystem::path& file : cache_files(*key, places)) {
+        if (std::optional<OpenCache> cache = open_cache_file(file, *key)) {
+            note_use(file, places);
+            return std::make_shared<const OpenCache>(std::move(*cache));
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> cached_section(const LoadedVerses& loaded, std::uint32_t tag) {

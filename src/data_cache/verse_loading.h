@@ -65,6 +65,13 @@ struct LoadedVerses {
                                        const CachePlaces& places = default_cache_places(),
                                        std::span<const std::uint32_t> wanted = {});
 
+// The first cache among `places` made from the bytes the file at `path`
+// holds now, with a sound table (its sections are checked as they are
+// read); null when there is none.
+[[nodiscard]] std::shared_ptr<const OpenCache>
+open_verse_cache(const std::filesystem::path& path,
+                 const CachePlaces& places = default_cache_places());
+
 // The optional section `tag` of the cache `loaded` came from, read and
 // checked now; nothing when it has none or it is damaged.
 [[nodiscard]] std::optional<std::string> cached_section(const LoadedVerses& loaded,

@@ -38,8 +38,11 @@ struct VerseFilter {
 
     [[nodiscard]] bool admits_every_verse() const { return !sura && !juz; }
     [[nodiscard]] bool admits(const AyaRecord& record) const {
-        return (!sura || record.sura_index == *sura) &&
-               (!juz || juz_verses(*juz).holds({record.sura_index, record.aya_index}));
+        return admits(record.sura_index, record.aya_index);
+    }
+    [[nodiscard]] bool admits(std::int64_t sura_index, std::int64_t aya_index) const {
+        return (!sura || sura_index == *sura) &&
+               (!juz || juz_verses(*juz).holds({sura_index, aya_index}));
     }
 };
 

@@ -41,22 +41,16 @@ public:
         if (!query.filter().admits((*records)[i])) {
             return;
         }
-        const bool whole_word = query.whole_word();
         std::size_t arabic_count = 0;
         std::size_t indonesia_count = 0;
         if (arabic != nullptr) {
-            const std::string_view form = arabic->at(i);
             arabic_count = arabic_families ? arabic_families->count(arabic_tokens->at(i))
-                           : query.ignore_marks()
-                               ? count_in_normal_forms(form, query.arabic_form(), whole_word)
-                               : count_with_marks(form, query.marked_arabic(), whole_word);
+                                           : arabic_occurrences(query, arabic->at(i));
         }
         if (indonesian != nullptr) {
-            const std::string_view form = indonesian->at(i);
-            indonesia_count =
-                indonesian_families
-                    ? indonesian_families->count(indonesian_tokens->at(i))
-                    : count_in_normal_forms(form, query.indonesian_form(), whole_word);
+            indonesia_count = indonesian_families
+                                  ? indonesian_families->count(indonesian_tokens->at(i))
+                                  : indonesian_occurrences(query, indonesian->at(i));
         }
         if (arabic_count > 0 || indonesia_count > 0) {
             hits.push_back({share_record(records, i), arabic_count, indonesia_count});
@@ -80,6 +74,16 @@ bool reads_anything(const SharedRecords& records, const SearchQuery& query) {
 }
 
 } // namespace
+
+std::size_t arabic_occurrences(const SearchQuery& query, std::string_view form) {
+    return query.ignore_marks()
+               ? count_in_normal_forms(form, query.arabic_form(), query.whole_word())
+               : count_with_marks(form, query.marked_arabic(), query.whole_word());
+}
+
+std::size_t indonesian_occurrences(const SearchQuery& query, std::string_view form) {
+    return count_in_normal_forms(form, query.indonesian_form(), query.whole_word());
+}
 
 HitList find_hits(const SharedRecords& records, const SearchQuery& query) {
     HitList hits;

@@ -4,8 +4,10 @@
 #include "search/search_query.h"
 #include "verse_data/aya_record.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace tavrilo {
 
@@ -20,5 +22,11 @@ namespace tavrilo {
 // verses are known to hold no match.
 [[nodiscard]] HitList find_hits_in(const SharedRecords& records, const SearchQuery& query,
                                    std::span<const std::uint32_t> positions);
+
+// The occurrences of the query in one verse's Arabic normal form (the
+// one for the query's marks setting) and in its Indonesian normal form, as
+// find_hits counts them outside word-forms mode.
+[[nodiscard]] std::size_t arabic_occurrences(const SearchQuery& query, std::string_view form);
+[[nodiscard]] std::size_t indonesian_occurrences(const SearchQuery& query, std::string_view form);
 
 } // namespace tavrilo

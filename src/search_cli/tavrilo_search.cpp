@@ -3,6 +3,7 @@
 #include "base/app_info.h"
 #include "base/data_error.h"
 #include "base/failure_texts.h"
+#include "data_cache/cache_search.h"
 #include "data_cache/cached_suggestion_index.h"
 #include "data_cache/verse_loading.h"
 #include "export/csv_export.h"
@@ -67,17 +68,20 @@ void write_stdout(std::string_view bytes) {
 // The records, from a cache where one was made from the same file; after a
 // load that read the file, the caller writes the cache once it has printed
 // its answer, so that the reader does not wait for it.
+std::filesystem::path data_path(const cli::Options& options) {
+    if (options.data_file) {
+        return *options.data_file;
+    }
+    if (auto found = find_default_xml()) {
+        return *found;
+    }
+    throw RunError("berkas data " + std::string(XML_FILENAME) +
+                   " tidak ditemukan; pakai --data BERKAS");
+}
+
 LoadedVerses load_records(const cli::Options& options,
                           std::span<const std::uint32_t> wanted_sections = {}) {
-    std::filesystem::path path;
-    if (options.data_file) {
-        path = *options.data_file;
-    } else if (auto found = find_default_xml()) {
-        path = *found;
-    } else {
-        throw RunError("berkas data " + std::string(XML_FILENAME) +
-                       " tidak ditemukan; pakai --data BERKAS");
-    }
+    const std::filesystem::path path = data_path(options);
     try {
         return load_verses(path, {}, CacheStoring::by_caller, default_cache_places(),
                            wanted_sections);
@@ -226,6 +230,45 @@ int print_suggestions(const cli::Options& options) {
     return suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
 }
 
+// Hits printed as the options ask: CSV, JSON lines or the table with the
+// statistics under it and `note` after them.
+void print_hits(const cli::Options& options, const SearchQuery& query, const HitList& hits,
+                const std::string& note) {
+    if (options.csv) {
+        print_csv(options, hits);
+    } else if (options.json) {
+        write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &query));
+    } else {
+        write_stdout(cli::format_hit_table(hits) + '\n' +
+                     search_statistics(query.raw_text(), hits) + '\n' + note);
+    }
+}
+
+// Whether the answer needs nothing of the data but the hits and their
+// records: then a cache answers it without being loaded whole.
+bool needs_only_hits(const cli::Options& options) {
+    return !options.all_verses && !options.list_forms && options.spread == cli::Spread::none &&
+           !options.word_forms && !options.juz_filter;
+}
+
+// The answer from a cache of the data file where there is a sound one;
+// nothing printed and false otherwise.
+bool answered_from_cache(const cli::Options& options, int& status) {
+    const std::shared_ptr<const OpenCache> cache = open_verse_cache(data_path(options));
+    if (!cache) {
+        return false;
+    }
+    const SearchQuery query = search_query(options);
+    const std::optional<HitList> hits = search_in_cache(*cache, query);
+    if (!hits) {
+        return false;
+    }
+    print_hits(options, query, *hits, {});
+    status = hits->empty() ? EXIT_NO_HITS : EXIT_HITS;
+    keep_until_exit(std::make_shared<const HitList>(std::move(*hits)));
+    return true;
+}
+
 int run(const cli::Options& options) {
     switch (options.action) {
     case cli::Action::help:
@@ -241,6 +284,9 @@ int run(const cli::Options& options) {
         break;
     }
 
+    if (int status = EXIT_HITS; needs_only_hits(options) && answered_from_cache(options, status)) {
+        return status;
+    }
     LoadedVerses loaded = load_records(options);
     const SharedRecords records = loaded.records;
     check_numbering(options, *records);
@@ -252,14 +298,8 @@ int run(const cli::Options& options) {
         status = print_found_forms(query, hits);
     } else if (options.spread != cli::Spread::none) {
         print_spread(options, *records, hits);
-    } else if (options.csv) {
-        print_csv(options, hits);
-    } else if (options.json) {
-        write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &query));
     } else {
-        write_stdout(cli::format_hit_table(hits) + '\n' +
-                     search_statistics(query.raw_text(), hits) + '\n' +
-                     filter_note(*records, query.filter()));
+        print_hits(options, query, hits, filter_note(*records, query.filter()));
     }
     store_in_cache(loaded);
     keep_until_exit(std::make_shared<const LoadedVerses>(std::move(loaded)));

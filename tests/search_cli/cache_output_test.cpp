@@ -1,11 +1,13 @@
 // tavrilo-search prints the same bytes and ends with the same status whether
 // it reads the data file (and then writes its cache), its cache in the
-// user's cache folder, or the cache built beside the program.
+// user's cache folder (sound, or damaged and then written again), or the
+// cache built beside the program.
 #include "program_run.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -86,12 +88,23 @@ TEST_F(CacheOutput, TheSameWithoutACacheWithItsOwnAndWithThePrebuiltOne) {
         ASSERT_EQ(std::distance(fs::directory_iterator(own / "tavrilo-id"), {}), 1) << args.back();
         const Printed cached = run(bare, own, args);
         const Printed prebuilt = run(TAVRILO_SEARCH_BINARY, unused, args);
+        // A byte of its records damaged: passed over, read again, written again.
+        const fs::path own_file = fs::directory_iterator(own / "tavrilo-id")->path();
+        std::string bytes = read_bytes(own_file);
+        bytes[bytes.size() / 8] = static_cast<char>(bytes[bytes.size() / 8] ^ 0x20);
+        std::ofstream(own_file, std::ios::binary | std::ios::trunc) << bytes;
+        const Printed damaged = run(bare, own, args);
+        const Printed mended = run(bare, own, args);
         EXPECT_FALSE(fs::exists(unused)) << "the prebuilt cache was not used";
 
         EXPECT_NE(read.status, -1) << args.back();
         EXPECT_FALSE(read.out.empty()) << args.back();
         EXPECT_TRUE(cached == read) << args.back();
         EXPECT_TRUE(prebuilt == read) << args.back();
+        EXPECT_TRUE(damaged == read) << args.back();
+        EXPECT_TRUE(mended == read) << args.back();
+        EXPECT_EQ(read_bytes(own_file).size(), bytes.size()) << args.back();
+        EXPECT_NE(read_bytes(own_file), bytes) << args.back();
     }
 }
 
