@@ -72,6 +72,16 @@ std::optional<HitList> search_in_cache(const OpenCache& cache, const SearchQuery
     const auto check_count = [&](std::size_t verses) {
         same_verses =
             (!arabic || arabic->size() == verses) && (!indonesian || indonesian->size() == verses);
+        if (!same_verses) {
+            return;
+        }
+        // Room for every verse with a count, of which the filter may drop some.
+        std::size_t counted = 0;
+        for (std::size_t i = 0; i < verses; ++i) {
+            counted += (arabic && (*arabic)[i] > 0) || (indonesian && (*indonesian)[i] > 0);
+        }
+        kept->reserve(counted);
+        kept_counts.reserve(counted);
     };
     const auto keep_if_hit = [&](const RecordView& record) {
         if (!same_verses) {

@@ -114,7 +114,21 @@ std::string format_hit_table(const HitList& hits) {
         rule[column] = std::string(rule_cells[column], '-');
     }
 
+    // Every line's bytes: the cells, the padding to their column's width
+    // (none after the last) and the gaps between them.
+    const auto line_size = [&widths](const Row& row, const Widths& cells) {
+        std::size_t size = row.back().size() + 1;
+        for (std::size_t column = 0; column + 1 < row.size(); ++column) {
+            size += row[column].size() + (widths[column] - cells[column]) + COLUMN_GAP.size();
+        }
+        return size;
+    };
+    std::size_t total = line_size(heading, heading_cells) + line_size(rule, rule_cells);
+    for (const auto& [row, cells] : rows) {
+        total += line_size(row, cells);
+    }
     std::string out;
+    out.reserve(total);
     append_row(out, heading, heading_cells, widths);
     append_row(out, rule, rule_cells, widths);
     for (const auto& [row, cells] : rows) {

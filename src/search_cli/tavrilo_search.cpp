@@ -239,8 +239,8 @@ void print_hits(const cli::Options& options, const SearchQuery& query, const Hit
     } else if (options.json) {
         write_stdout(cli::format_hits_json_lines(hits, options.all_verses ? nullptr : &query));
     } else {
-        write_stdout(cli::format_hit_table(hits) + '\n' +
-                     search_statistics(query.raw_text(), hits) + '\n' + note);
+        write_stdout(cli::format_hit_table(hits));
+        write_stdout('\n' + search_statistics(query.raw_text(), hits) + '\n' + note);
     }
 }
 
