@@ -40,19 +40,39 @@ std::string grouped(std::size_t count) {
 } // namespace
 
 std::string translation_preview(std::string_view translation) {
+    std::string preview;
+    append_translation_preview(preview, translation);
+    return preview;
+}
+
+void append_translation_preview(std::string& out, std::string_view translation) {
     // Only what is shown is copied: a line break is one byte and one code
     // point, so the cut falls at the same place before and after it is
     // replaced.
     const bool shortened = prefix_bytes(translation, PREVIEW_LIMIT) < translation.size();
-    std::string preview(
-        shortened
-            ? translation.substr(0, prefix_bytes(translation, PREVIEW_LIMIT - ELLIPSIS.size()))
-            : translation);
-    std::replace(preview.begin(), preview.end(), '\n', ' ');
+    const std::size_t start = out.size();
+    out.append(shortened ? translation.substr(
+                               0, prefix_bytes(translation, PREVIEW_LIMIT - ELLIPSIS.size()))
+                         : translation);
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\n', ' ');
     if (shortened) {
-        preview += ELLIPSIS;
+        out += ELLIPSIS;
     }
-    return preview;
+}
+
+std::size_t translation_preview_width(std::string_view translation) {
+    // A shortened preview holds the first PREVIEW_LIMIT - 3 code points and
+    // the three dots.
+    if (prefix_bytes(translation, PREVIEW_LIMIT) < translation.size()) {
+        return PREVIEW_LIMIT;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(translation.data());
+    const auto length = static_cast<std::int32_t>(translation.size());
+    std::size_t count = 0;
+    for (std::int32_t offset = 0; offset < length; ++count) {
+        U8_FWD_1(bytes, offset, length);
+    }
+    return count;
 }
 
 std::vector<TextSpan> preview_spans(std::string_view translation,

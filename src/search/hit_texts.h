@@ -4,6 +4,7 @@
 #include "text_matching/text_spans.h"
 #include "verse_data/aya_record.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace tavrilo {
 // gains "...". A carriage return or tab stays. Counts code points, not
 // bytes: 160 letters "é" (320 bytes) stay whole.
 [[nodiscard]] std::string translation_preview(std::string_view translation);
+// The same appended to `out`, and its length in code points.
+void append_translation_preview(std::string& out, std::string_view translation);
+[[nodiscard]] std::size_t translation_preview_width(std::string_view translation);
 
 // The parts of the translation's spans that the preview shows, at the same
 // code point offsets (a line feed becomes a space in place): a span that runs

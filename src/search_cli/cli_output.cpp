@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <unicode/utf8.h>
 #include <utility>
@@ -32,7 +34,6 @@ constexpr std::array<Column, 6> COLUMNS{{
     {"Terjemahan Indonesia (ringkas)", Align::left},
 }};
 
-using Row = std::array<std::string, COLUMNS.size()>;
 using Widths = std::array<std::size_t, COLUMNS.size()>;
 
 // The width a cell takes on a terminal, taken as its number of code points.
@@ -50,27 +51,80 @@ std::size_t cell_width(std::string_view text) {
     return count;
 }
 
-Row row_for(std::size_t position, const SearchHit& hit) {
+// A number as std::to_string writes it, with no text of its own.
+class NumberText {
+public:
+    explicit NumberText(std::int64_t value)
+        : size(static_cast<std::size_t>(std::to_chars(digits, std::end(digits), value).ptr -
+                                        digits)) {}
+    [[nodiscard]] std::string_view text() const { return {digits, size}; }
+
+private:
+    char digits[24];
+    std::size_t size;
+};
+
+std::size_t number_width(std::int64_t value) {
+    return NumberText(value).text().size();
+}
+
+void append_number(std::string& out, std::int64_t value) {
+    out += NumberText(value).text();
+}
+
+// The widths of the cells of the row of `hit`, the `position`th.
+Widths row_widths(std::size_t position, const SearchHit& hit) {
     const AyaRecord& record = *hit.record;
     return {
-        std::to_string(position + 1),
-        tavrilo::sura_entry(record.sura_index, record.sura_name),
-        std::to_string(record.aya_index),
-        std::to_string(hit.arabic_count),
-        std::to_string(hit.indonesia_count),
-        tavrilo::translation_preview(record.translation),
+        number_width(static_cast<std::int64_t>(position + 1)),
+        number_width(record.sura_index) + 2 + cell_width(record.sura_name),
+        number_width(record.aya_index),
+        number_width(static_cast<std::int64_t>(hit.arabic_count)),
+        number_width(static_cast<std::int64_t>(hit.indonesia_count)),
+        tavrilo::translation_preview_width(record.translation),
     };
 }
 
-// A row padded to `widths`; `cells` are the widths of its own cells.
-void append_row(std::string& out, const Row& row, const Widths& cells, const Widths& widths) {
-    for (std::size_t column = 0; column < row.size(); ++column) {
-        const bool last = column + 1 == row.size();
+// Appends the cell of `column` of the row of `hit`, the `position`th.
+void append_hit_cell(std::string& out, std::size_t column, std::size_t position,
+                     const SearchHit& hit) {
+    const AyaRecord& record = *hit.record;
+    switch (column) {
+    case 0:
+        append_number(out, static_cast<std::int64_t>(position + 1));
+        break;
+    case 1: // as tavrilo::sura_entry writes it
+        append_number(out, record.sura_index);
+        out += ". ";
+        out += record.sura_name;
+        break;
+    case 2:
+        append_number(out, record.aya_index);
+        break;
+    case 3:
+        append_number(out, static_cast<std::int64_t>(hit.arabic_count));
+        break;
+    case 4:
+        append_number(out, static_cast<std::int64_t>(hit.indonesia_count));
+        break;
+    default:
+        tavrilo::append_translation_preview(out, record.translation);
+        break;
+    }
+}
+
+// A row padded to `widths`; `cells` are the widths of its own cells, and
+// `append_cell(out, column)` writes each.
+template <typename AppendCell>
+void append_row(std::string& out, const Widths& cells, const Widths& widths,
+                AppendCell append_cell) {
+    for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
+        const bool last = column + 1 == COLUMNS.size();
         std::size_t padding = widths[column] - cells[column];
         if (COLUMNS[column].align == Align::right) {
             out.append(padding, ' ');
         }
-        out += row[column];
+        append_cell(out, column);
         if (last) {
             break;
         }
@@ -88,51 +142,47 @@ std::string format_hit_table(const HitList& hits) {
     if (hits.empty()) {
         return "Tidak ada hasil.\n";
     }
-    Row heading;
     Widths heading_cells{};
     for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
-        heading[column] = COLUMNS[column].heading;
         heading_cells[column] = COLUMNS[column].heading.size();
     }
+    // Each row's cells are measured first, for the columns' widths, and
+    // written straight into the table after: no row is held as texts.
     Widths widths = heading_cells;
-    // Each cell's width is worked out once, for the column and for its padding.
-    std::vector<std::pair<Row, Widths>> rows;
+    std::vector<Widths> rows;
     rows.reserve(hits.size());
+    std::size_t row_bytes = 0;
     for (std::size_t position = 0; position < hits.size(); ++position) {
-        auto& [row, cells] = rows.emplace_back(row_for(position, hits[position]), Widths{});
+        const Widths& cells = rows.emplace_back(row_widths(position, hits[position]));
         for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
-            cells[column] = cell_width(row[column]);
             widths[column] = std::max(widths[column], cells[column]);
         }
+        // The bytes beyond the widths: those of a name's and the preview's
+        // letters of more than one byte (the preview is no longer than the
+        // translation, nor than four bytes a code point).
+        const AyaRecord& record = *hits[position].record;
+        row_bytes +=
+            record.sura_name.size() + std::min(record.translation.size(), 4 * cells.back()) + 1;
     }
     // The last column is not padded, so its rule stops with its heading.
-    Row rule;
-    Widths rule_cells{};
-    for (std::size_t column = 0; column < COLUMNS.size(); ++column) {
-        bool last = column + 1 == COLUMNS.size();
-        rule_cells[column] = last ? COLUMNS[column].heading.size() : widths[column];
-        rule[column] = std::string(rule_cells[column], '-');
-    }
+    Widths rule_cells = widths;
+    rule_cells.back() = COLUMNS.back().heading.size();
 
-    // Every line's bytes: the cells, the padding to their column's width
-    // (none after the last) and the gaps between them.
-    const auto line_size = [&widths](const Row& row, const Widths& cells) {
-        std::size_t size = row.back().size() + 1;
-        for (std::size_t column = 0; column + 1 < row.size(); ++column) {
-            size += row[column].size() + (widths[column] - cells[column]) + COLUMN_GAP.size();
-        }
-        return size;
-    };
-    std::size_t total = line_size(heading, heading_cells) + line_size(rule, rule_cells);
-    for (const auto& [row, cells] : rows) {
-        total += line_size(row, cells);
+    std::size_t padded = COLUMN_GAP.size() * (COLUMNS.size() - 1);
+    for (std::size_t column = 0; column + 1 < COLUMNS.size(); ++column) {
+        padded += widths[column];
     }
     std::string out;
-    out.reserve(total);
-    append_row(out, heading, heading_cells, widths);
-    append_row(out, rule, rule_cells, widths);
-    for (const auto& [row, cells] : rows) {
-        append_row(out, row, cells, widths);
+    out.reserve((hits.size() + 2) * padded + row_bytes);
+    append_row(out, heading_cells, widths,
+               [](std::string& text, std::size_t column) { text += COLUMNS[column].heading; });
+    append_row(out, rule_cells, widths, [&rule_cells](std::string& text, std::size_t column) {
+        text.append(rule_cells[column], '-');
+    });
+    for (std::size_t position = 0; position < hits.size(); ++position) {
+        append_row(out, rows[position], widths, [&](std::string& text, std::size_t column) {
+            append_hit_cell(text, column, position, hits[position]);
+        });
     }
     return out;
 }
