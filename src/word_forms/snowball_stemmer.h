@@ -13,6 +13,7 @@ class SnowballStemmer final {
 public:
     // `algorithm` as libstemmer names it: "indonesian", "arabic". A name it
     // does not know gives a stemmer that returns every word as it is.
+    // Throws std::runtime_error when libstemmer cannot be opened.
     explicit SnowballStemmer(const char* algorithm);
     ~SnowballStemmer();
     SnowballStemmer(const SnowballStemmer&) = delete;
