@@ -123,6 +123,45 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
     return loaded;
 }
 
+std::optional<LoadedVerses> verse_numbers_from_cache(const std::shared_ptr<const OpenCache>& open) {
+    const OpenCache& cache = *open;
+    const auto entry = [&cache](CacheSection tag) {
+        return *cache.index.find(static_cast<std::uint32_t>(tag));
+    };
+    auto records = std::make_shared<RecordList>();
+    const auto reserve = [&records](std::size_t count) {
+        records->reserve(count);
+    };
+    const auto keep_numbers = [&records](const RecordView& record) {
+        records->push_back(
+            {record.sura_index, std::string(record.sura_name), record.aya_index, {}, {}, {}});
+    };
+    if (!stream_records_section(*cache.bytes, entry(CacheSection::records), reserve,
+                                keep_numbers)) {
+        return std::nullopt;
+    }
+    LoadedVerses loaded;
+    loaded.records = std::move(records);
+    loaded.from_cache = true;
+    loaded.numbers_only = true;
+    loaded.key = cache.index.key;
+    loaded.cache = open;
+    const std::size_t verses = loaded.records->size();
+    const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
+        return [bytes = cache.bytes, section = entry(tag), verses] {
+            std::optional<VerseFormColumn> column = read_form_section(*bytes, section, verses);
+            if (!column) {
+                throw UnreadableForm();
+            }
+            return column;
+        };
+    };
+    loaded.forms = verse_forms_of(loaded.records, {form(CacheSection::arabic_without_marks),
+                                                   form(CacheSection::arabic_with_marks),
+                                                   form(CacheSection::indonesian)});
+    return loaded;
+}
+
 std::shared_ptr<const OpenCache> open_verse_cache(const std::filesystem::path& path,
                                                   const CachePlaces& places) {
     const std::optional<CacheKey> key = key_of_file(path, {});
@@ -151,7 +190,8 @@ std::optional<std::string> cached_section(const LoadedVerses& loaded, std::uint3
 
 void store_in_cache(const LoadedVerses& loaded, const std::stop_token& stop,
                     const OptionalSections& added) {
-    if (!loaded.key || !loaded.folder || (loaded.from_cache && added.empty())) {
+    if (!loaded.key || !loaded.folder || loaded.numbers_only ||
+        (loaded.from_cache && added.empty())) {
         return;
     }
     OptionalSections sections;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct LoadedVerses {
     SharedRecords records;
     std::shared_ptr<const VerseForms> forms; // also verse_forms_of(records)
     bool from_cache = false;
+    // Records with their numbers and sura names only (verse_numbers_from_cache):
+    // never written to a cache.
+    bool numbers_only = false;
     // The key of the bytes loaded, and the folder store_in_cache writes to.
     std::optional<CacheKey> key;
     std::optional<std::filesystem::path> folder;
@@ -71,6 +75,21 @@ struct LoadedVerses {
 [[nodiscard]] std::shared_ptr<const OpenCache>
 open_verse_cache(const std::filesystem::path& path,
                  const CachePlaces& places = default_cache_places());
+
+// A form that must come from a cache and cannot be read from it.
+class UnreadableForm : public std::runtime_error {
+public:
+    UnreadableForm()
+        : std::runtime_error("bentuk normal tidak terbaca dari cache") {}
+};
+
+// The verses of `cache` with their numbers and sura names only, every text
+// left empty, and their normal forms read from it when first needed: all
+// that the suggestions read from the same cache's index look at. Since no
+// form can be made from these records, one the cache cannot give throws
+// UnreadableForm. Nothing when the records cannot be read.
+[[nodiscard]] std::optional<LoadedVerses>
+verse_numbers_from_cache(const std::shared_ptr<const OpenCache>& cache);
 
 // The optional section `tag` of the cache `loaded` came from, read and
 // checked now; nothing when it has none or it is damaged.

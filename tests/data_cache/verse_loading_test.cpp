@@ -24,6 +24,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace tavrilo {
@@ -109,6 +110,55 @@ TEST_F(VerseLoading, ADamagedCacheIsPassedOverAndWrittenAgain) {
             EXPECT_EQ(read_bytes(cache_file()), good) << bytes.size();
         }
     }
+}
+
+TEST_F(VerseLoading, NumbersOnlyAreReadWithFormsThatOnlyTheCacheGives) {
+    (void)load();
+    const std::string good = read_bytes(cache_file());
+    const CacheKey key = read_file(data).key;
+    const auto numbers_of = [&](const std::string& bytes) {
+        dir.write(cache_file().lexically_relative(dir.path()), bytes);
+        std::optional<OpenCache> cache = open_cache_file(cache_file(), key);
+        EXPECT_TRUE(cache);
+        return verse_numbers_from_cache(std::make_shared<const OpenCache>(std::move(*cache)));
+    };
+
+    const std::optional<LoadedVerses> numbers = numbers_of(good);
+    ASSERT_TRUE(numbers);
+    ASSERT_EQ(numbers->records->size(), expected->size());
+    for (std::size_t i = 0; i < expected->size(); ++i) {
+        const AyaRecord& got = (*numbers->records)[i];
+        const AyaRecord& want = (*expected)[i];
+        EXPECT_EQ(std::tie(got.sura_index, got.sura_name, got.aya_index),
+                  std::tie(want.sura_index, want.sura_name, want.aya_index));
+        EXPECT_TRUE(got.arabic.empty() && got.translation.empty() && got.bismillah.empty());
+    }
+    // The forms are those of the whole records, never made from these.
+    const VerseForms fresh(*expected);
+    EXPECT_EQ(numbers->forms->indonesian().joined(), fresh.indonesian().joined());
+    EXPECT_EQ(numbers->forms->arabic(true).joined(), fresh.arabic(true).joined());
+    // Nothing of them is ever written back.
+    store_in_cache(*numbers, {}, {{FIRST_OPTIONAL_SECTION, "more"}});
+    EXPECT_EQ(read_bytes(cache_file()), good);
+
+    // A damaged form throws when it is asked for; the others still read.
+    std::optional<OpenCache> sound = open_cache_file(cache_file(), key);
+    ASSERT_TRUE(sound);
+    const SectionEntry& indonesian =
+        *sound->index.find(static_cast<std::uint32_t>(CacheSection::indonesian));
+    std::string damaged = good;
+    damaged[indonesian.offset + indonesian.length / 2] ^= 0x01;
+    const std::optional<LoadedVerses> partly = numbers_of(damaged);
+    ASSERT_TRUE(partly);
+    EXPECT_THROW((void)partly->forms->indonesian(), UnreadableForm);
+    EXPECT_EQ(partly->forms->arabic(false).joined(), fresh.arabic(false).joined());
+
+    // Damaged records give nothing.
+    const SectionEntry& records =
+        *sound->index.find(static_cast<std::uint32_t>(CacheSection::records));
+    damaged = good;
+    damaged[records.offset + records.length / 2] ^= 0x01;
+    EXPECT_FALSE(numbers_of(damaged));
 }
 
 TEST_F(VerseLoading, FormsReadLaterSurviveTheFileChangingMeanwhile) {
