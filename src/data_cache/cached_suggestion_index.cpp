@@ -4,6 +4,7 @@
 #include "base/byte_writer.h"
 #include "suggest/index/index_block.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,13 +25,11 @@ std::optional<std::string> encode_cache_with_index(const CacheKey& key,
 
 std::shared_ptr<const SuggestionIndex> suggestion_index_of(const LoadedVerses& loaded,
                                                            OptionalSections* to_store) {
-    if (const std::optional<std::string> section =
-            cached_section(loaded, SUGGESTION_INDEX_SECTION)) {
+    if (std::optional<std::string> section = cached_section(loaded, SUGGESTION_INDEX_SECTION)) {
         try {
-            ByteReader reader(*section);
-            auto index = read_suggestion_index(loaded.records, reader);
-            reader.expect_end();
-            return index;
+            // The index views the section where it lies, and keeps it.
+            return read_suggestion_index(loaded.records,
+                                         std::make_shared<const std::string>(std::move(*section)));
         } catch (const DamagedBlock&) {
             // Sound by its hash yet no index of these records: made afresh
             // below, and written over.

@@ -36,11 +36,16 @@ std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, const 
             (!filter.admits_every_verse() && !filter.admits((*index.records())[place.verse]))) {
             continue;
         }
-        const std::span<const TokenId> verse = side.verse_tokens[place.verse];
+        // One token is found where it stands.
+        if (tokens.size() == 1) {
+            verses.push_back(place.verse);
+            continue;
+        }
+        const TokenRun verse = side.verse_tokens[place.verse];
         const std::size_t start = place.position - anchor;
         if (start + tokens.size() <= verse.size() &&
             std::equal(tokens.begin(), tokens.end(),
-                       verse.begin() + static_cast<std::ptrdiff_t>(start))) {
+                       std::next(verse.begin(), static_cast<std::ptrdiff_t>(start)))) {
             verses.push_back(place.verse);
         }
     }
