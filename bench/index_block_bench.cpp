@@ -50,7 +50,7 @@ void BM_ReadSuggestionIndex(benchmark::State& state) {
 void BM_ViewSuggestionIndex(benchmark::State& state) {
     const auto block = std::make_shared<const std::string>(index_block());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(read_suggestion_index(bundled_records(), block));
+        benchmark::DoNotOptimize(read_suggestion_index(bundled_records(), block, *block));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block->size()));
 }

@@ -28,8 +28,8 @@ std::shared_ptr<const SuggestionIndex> suggestion_index_of(const LoadedVerses& l
     if (std::optional<std::string> section = cached_section(loaded, SUGGESTION_INDEX_SECTION)) {
         try {
             // The index views the section where it lies, and keeps it.
-            return read_suggestion_index(loaded.records,
-                                         std::make_shared<const std::string>(std::move(*section)));
+            const auto kept = std::make_shared<const std::string>(std::move(*section));
+            return read_suggestion_index(loaded.records, kept, *kept);
         } catch (const DamagedBlock&) {
             // Sound by its hash yet no index of these records: made afresh
             // below, and written over.

@@ -478,15 +478,16 @@ std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords recor
     return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts));
 }
 
-std::shared_ptr<const SuggestionIndex>
-read_suggestion_index(SharedRecords records, std::shared_ptr<const std::string> block) {
+std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
+                                                             std::shared_ptr<const void> kept,
+                                                             std::string_view block) {
     if (!records) {
         records = std::make_shared<const RecordList>();
     }
-    ByteReader reader(*block);
+    ByteReader reader(block);
     BlockParts parts = read_parts(reader, records->size());
     reader.expect_end();
-    return IndexBlockReader::read(std::move(records), std::move(block), std::move(parts));
+    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts));
 }
 
 } // namespace tavrilo

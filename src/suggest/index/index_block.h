@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrilo {
@@ -35,9 +36,10 @@ void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
                                                                            ByteReader& reader);
 
 // The same for a block that holds the index and nothing after it, which
-// the index keeps and views rather than copies.
+// `kept` keeps alive: the index keeps it and views it rather than copies.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
-read_suggestion_index(SharedRecords records, std::shared_ptr<const std::string> block);
+read_suggestion_index(SharedRecords records, std::shared_ptr<const void> kept,
+                      std::string_view block);
 
 // The block of sides and suras built from `records`, as
 // write_suggestion_index writes it.

@@ -9,4 +9,8 @@ namespace tavrilo {
 [[nodiscard]] FlatLists<VersePlace> token_places_of(const SideIndex& side);
 [[nodiscard]] FlatLists<VersePlace> word_places_of(const SideIndex& side);
 
+// How often each token of `side` stands in its verses, and in how many: what
+// the token's places would say, without them.
+[[nodiscard]] std::vector<TokenCount> token_counts_of(const SideIndex& side);
+
 } // namespace tavrilo

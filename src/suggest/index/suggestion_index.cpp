@@ -69,6 +69,7 @@ WordId SideIndex::find_word(std::string_view text) const {
 
 SideIndex::SideIndex()
     : token_places(*this, &token_places_of)
+    , token_counts(*this, &token_counts_of)
     , word_places(*this, &word_places_of) {}
 
 SuggestionIndex::SuggestionIndex(SharedRecords records)

@@ -17,30 +17,36 @@ namespace tavrilo {
 
 class SideIndex;
 
-// Where each token, or each word, stands in the verses: FlatLists made from
-// the verses' words the first time they are asked for, on any thread, so
-// that a query that needs none of them costs none of their memory.
-class PlaceLists final {
+// A part of a side made from its other parts the first time it is asked
+// for, on any thread, so that a query that needs none of it costs none of
+// its memory: the places of tokens and words, the counts of tokens.
+template <class Part> class MadeOnFirstUse final {
 public:
-    using Make = FlatLists<VersePlace> (*)(const SideIndex&);
+    using Make = Part (*)(const SideIndex&);
 
-    PlaceLists(const SideIndex& side, Make make)
+    MadeOnFirstUse(const SideIndex& side, Make make)
         : side_(side)
         , make_(make) {}
 
-    [[nodiscard]] const FlatLists<VersePlace>& lists() const {
-        std::call_once(made_, [this] { lists_ = make_(side_); });
-        return lists_;
+    [[nodiscard]] const Part& get() const {
+        std::call_once(made_, [this] { part_ = make_(side_); });
+        return part_;
     }
-    operator const FlatLists<VersePlace>&() const { return lists(); }
-    [[nodiscard]] std::span<const VersePlace> operator[](std::size_t i) const { return lists()[i]; }
-    [[nodiscard]] std::size_t size() const { return lists().size(); }
+    operator const Part&() const { return get(); }
+    [[nodiscard]] decltype(auto) operator[](std::size_t i) const { return get()[i]; }
+    [[nodiscard]] std::size_t size() const { return get().size(); }
 
 private:
     const SideIndex& side_;
     Make make_;
     mutable std::once_flag made_;
-    mutable FlatLists<VersePlace> lists_;
+    mutable Part part_;
+};
+
+// How often a token stands in a side's verses, and in how many verses.
+struct TokenCount {
+    std::uint32_t occurrences = 0;
+    std::uint32_t verses = 0;
 };
 
 struct IndexedWord {
@@ -53,7 +59,8 @@ struct IndexedWord {
 // what a reader meant. Its texts and lists are views of the side's bytes in
 // an index block (index_block.h), which the SuggestionIndex keeps; only what
 // the block leaves out is made as it is read, and the places of tokens and
-// words when first asked for. It stays where it is made.
+// words and the counts of tokens when first asked for. It stays where it is
+// made.
 class SideIndex final {
 public:
     SideIndex();
@@ -66,8 +73,9 @@ public:
     std::string_view token_text; // the distinct tokens, one after another
     BlockU32s token_starts;      // token i: token_text[starts[i], starts[i + 1])
     std::uint32_t token_count = 0;
-    PlaceLists token_places;      // per token, in file order
-    VerseTokenLists verse_tokens; // per verse: its normal form
+    MadeOnFirstUse<FlatLists<VersePlace>> token_places;   // per token, in file order
+    MadeOnFirstUse<std::vector<TokenCount>> token_counts; // per token
+    VerseTokenLists verse_tokens;                         // per verse: its normal form
 
     TextIdTable word_ids;           // by normal form
     std::vector<IndexedWord> words; // per word
@@ -75,11 +83,12 @@ public:
     BlockU32s word_starts;          // word i: normal_text[starts[i], starts[i + 1])
     IdListsView word_tokens;        // per word, the tokens of its normal form
     SpellingLists word_spellings;   // per word: every distinct surface, in order of first use
-    PlaceLists word_places;         // per word: (verse, word position), in file order
-    VerseWordLists verse_words;     // per verse, in order
-    std::vector<WordId> word_of;    // per spelling
-    std::string_view surface_text;  // the distinct surfaces, one after another
-    BlockU32s surface_starts;       // as token_starts
+    MadeOnFirstUse<FlatLists<VersePlace>>
+        word_places;               // per word: (verse, word position), in file order
+    VerseWordLists verse_words;    // per verse, in order
+    std::vector<WordId> word_of;   // per spelling
+    std::string_view surface_text; // the distinct surfaces, one after another
+    BlockU32s surface_starts;      // as token_starts
     // False for a surface that is no word to offer: "(doa)nya" holds a
     // bracket, which the search reads as a space.
     ByteFlags surface_offered;
