@@ -1,7 +1,6 @@
 #include "suggest/index/index_block.h"
 
 #include "base/token_scan.h"
-#include "suggest/spelling/edit_distance.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -231,7 +230,13 @@ void read_words(ByteReader& reader, SideIndex& side) {
     side.normal_text = reader.text();
     side.word_starts = read_starts(reader, side.block, side.normal_text.size());
     const std::size_t words = side.word_starts.size() - 1;
-    side.word_ids = table_of(words, [&side](WordId id) { return side.normal_form(id); });
+    // Where every word is one token, as every Arabic word is, the words
+    // are the tokens, in the same order: their table serves both.
+    side.words_are_tokens = side.normal_text == side.token_text &&
+                            side.word_starts.bytes() == side.token_starts.bytes();
+    if (!side.words_are_tokens) {
+        side.word_ids = table_of(words, [&side](WordId id) { return side.normal_form(id); });
+    }
     side.word_tokens = read_id_lists(reader, side.block, words, side.token_count);
     const IdListsView surfaces = read_id_lists(reader, side.block, words, side.surface_count());
     // A word has a spelling, which the suggestions offer by default.
@@ -291,31 +296,6 @@ void read_all_keys(ByteReader& reader, SideIndex& side) {
     const std::size_t words = side.words.size();
     side.words_by_key = read_keys(reader, words, false);
     side.words_by_consonants = read_keys(reader, words, true);
-    // The keys by length, in the order of their ids, as the builder lists
-    // them: counted first, so that each length's list is placed once.
-    const KeyLists& keys = side.words_by_key;
-    std::vector<std::uint32_t> starts;
-    for (std::uint32_t id = 0; id < keys.key_count(); ++id) {
-        const std::size_t length = keys.key(id).size();
-        if (starts.size() <= length + 1) {
-            starts.resize(length + 2, 0);
-        }
-        ++starts[length + 1];
-    }
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        starts[i] += starts[i - 1];
-    }
-    side.listed_keys.resize(keys.key_count());
-    std::vector<std::uint32_t> next(starts);
-    for (std::uint32_t id = 0; id < keys.key_count(); ++id) {
-        const std::u32string_view key = keys.key(id);
-        side.listed_keys[next[key.size()]++] = {id, letter_classes(key)};
-    }
-    side.keys_by_length.clear();
-    for (std::size_t length = 0; length + 1 < starts.size(); ++length) {
-        side.keys_by_length.emplace_back(side.listed_keys.data() + starts[length],
-                                         starts[length + 1] - starts[length]);
-    }
 }
 
 void read_side(std::string_view block, SideIndex& side, std::size_t verses,

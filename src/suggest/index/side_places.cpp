@@ -1,5 +1,7 @@
 #include "suggest/index/side_places.h"
 
+#include "suggest/spelling/edit_distance.h"
+
 #include <cstdint>
 
 namespace tavrilo {
@@ -84,6 +86,34 @@ std::vector<TokenCount> token_counts_of(const SideIndex& side) {
         }
     }
     return counts;
+}
+
+KeysByLength keys_by_length_of(const SideIndex& side) {
+    // Counted first, so that each length's list is placed once.
+    const KeyLists& keys = side.words_by_key;
+    std::vector<std::uint32_t> starts;
+    for (std::uint32_t id = 0; id < keys.key_count(); ++id) {
+        const std::size_t length = keys.key(id).size();
+        if (starts.size() <= length + 1) {
+            starts.resize(length + 2, 0);
+        }
+        ++starts[length + 1];
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        starts[i] += starts[i - 1];
+    }
+    KeysByLength by_length;
+    by_length.listed.resize(keys.key_count());
+    std::vector<std::uint32_t> next(starts);
+    for (std::uint32_t id = 0; id < keys.key_count(); ++id) {
+        const std::u32string_view key = keys.key(id);
+        by_length.listed[next[key.size()]++] = {id, letter_classes(key)};
+    }
+    for (std::size_t length = 0; length + 1 < starts.size(); ++length) {
+        by_length.lengths.emplace_back(by_length.listed.data() + starts[length],
+                                       starts[length + 1] - starts[length]);
+    }
+    return by_length;
 }
 
 } // namespace tavrilo

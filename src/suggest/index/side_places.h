@@ -13,4 +13,8 @@ namespace tavrilo {
 // the token's places would say, without them.
 [[nodiscard]] std::vector<TokenCount> token_counts_of(const SideIndex& side);
 
+// The keys of `side` by length, each length's in the order of their ids, as
+// the typo search walks them.
+[[nodiscard]] KeysByLength keys_by_length_of(const SideIndex& side);
+
 } // namespace tavrilo

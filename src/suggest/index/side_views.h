@@ -53,6 +53,7 @@ public:
         : bytes_(bytes) {}
 
     [[nodiscard]] std::size_t size() const { return bytes_.size() / sizeof(std::uint32_t); }
+    [[nodiscard]] std::string_view bytes() const { return bytes_; }
     [[nodiscard]] std::uint32_t operator[](std::size_t i) const {
         const char* const at = bytes_.data() + sizeof(std::uint32_t) * i;
         if constexpr (std::endian::native == std::endian::little) {

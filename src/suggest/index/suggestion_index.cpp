@@ -63,6 +63,9 @@ TokenId SideIndex::find_token(std::string_view text) const {
 }
 
 WordId SideIndex::find_word(std::string_view text) const {
+    if (words_are_tokens) {
+        return find_token(text);
+    }
     return word_ids.find(text, TextIdTable::hash_of(text),
                          [this](WordId known) -> std::string_view { return normal_form(known); });
 }
@@ -70,7 +73,8 @@ WordId SideIndex::find_word(std::string_view text) const {
 SideIndex::SideIndex()
     : token_places(*this, &token_places_of)
     , token_counts(*this, &token_counts_of)
-    , word_places(*this, &word_places_of) {}
+    , word_places(*this, &word_places_of)
+    , keys_by_length(*this, &keys_by_length_of) {}
 
 SuggestionIndex::SuggestionIndex(SharedRecords records)
     : records_(records ? std::move(records) : std::make_shared<const RecordList>()) {

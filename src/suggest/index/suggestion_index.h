@@ -19,7 +19,8 @@ class SideIndex;
 
 // A part of a side made from its other parts the first time it is asked
 // for, on any thread, so that a query that needs none of it costs none of
-// its memory: the places of tokens and words, the counts of tokens.
+// its memory: the places of tokens and words, the counts of tokens, the
+// keys by length.
 template <class Part> class MadeOnFirstUse final {
 public:
     using Make = Part (*)(const SideIndex&);
@@ -35,12 +36,35 @@ public:
     operator const Part&() const { return get(); }
     [[nodiscard]] decltype(auto) operator[](std::size_t i) const { return get()[i]; }
     [[nodiscard]] std::size_t size() const { return get().size(); }
+    [[nodiscard]] bool empty() const { return get().size() == 0; }
+    [[nodiscard]] auto begin() const { return get().begin(); }
+    [[nodiscard]] auto end() const { return get().end(); }
 
 private:
     const SideIndex& side_;
     Make make_;
     mutable std::once_flag made_;
     mutable Part part_;
+};
+
+// A key of words_by_key, for the typo search.
+struct ListedKey {
+    std::uint32_t key;     // its id in words_by_key
+    std::uint64_t letters; // letter_classes of the key
+};
+
+// The keys of a side by their length, each length's in the order of their
+// ids, in one list.
+struct KeysByLength {
+    std::vector<ListedKey> listed; // by length, then by id
+    std::vector<std::span<const ListedKey>> lengths;
+
+    [[nodiscard]] std::span<const ListedKey> operator[](std::size_t length) const {
+        return lengths[length];
+    }
+    [[nodiscard]] std::size_t size() const { return lengths.size(); }
+    [[nodiscard]] auto begin() const { return lengths.begin(); }
+    [[nodiscard]] auto end() const { return lengths.end(); }
 };
 
 // How often a token stands in a side's verses, and in how many verses.
@@ -59,8 +83,8 @@ struct IndexedWord {
 // what a reader meant. Its texts and lists are views of the side's bytes in
 // an index block (index_block.h), which the SuggestionIndex keeps; only what
 // the block leaves out is made as it is read, and the places of tokens and
-// words and the counts of tokens when first asked for. It stays where it is
-// made.
+// words, the counts of tokens and the keys by length when first asked for.
+// It stays where it is made.
 class SideIndex final {
 public:
     SideIndex();
@@ -77,7 +101,8 @@ public:
     MadeOnFirstUse<std::vector<TokenCount>> token_counts; // per token
     VerseTokenLists verse_tokens;                         // per verse: its normal form
 
-    TextIdTable word_ids;           // by normal form
+    TextIdTable word_ids;           // by normal form, unless the words are the tokens
+    bool words_are_tokens = false;  // word i is token i
     std::vector<IndexedWord> words; // per word
     std::string_view normal_text;   // the words' normal forms, one after another
     BlockU32s word_starts;          // word i: normal_text[starts[i], starts[i + 1])
@@ -94,13 +119,9 @@ public:
     ByteFlags surface_offered;
 
     // Words by their loose key, and the keys by length for the typo search.
-    struct ListedKey {
-        std::uint32_t key;     // its id in words_by_key
-        std::uint64_t letters; // letter_classes of the key
-    };
+    using ListedKey = tavrilo::ListedKey;
     KeyLists words_by_key;
-    std::vector<ListedKey> listed_keys; // by length, then by id
-    std::vector<std::span<const ListedKey>> keys_by_length;
+    MadeOnFirstUse<KeysByLength> keys_by_length;
     // Latin words by their consonants; empty for the Arabic side.
     KeyLists words_by_consonants;
 
