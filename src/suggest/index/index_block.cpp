@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <future>
 #include <optional>
 #include <span>
@@ -292,22 +294,85 @@ void read_verses(ByteReader& reader, SideIndex& side, std::size_t verses, std::s
         TokenRun(side.verse_tokens.lists, 0, by_verse.items.size(), all_tokens);
 }
 
-void read_all_keys(ByteReader& reader, SideIndex& side) {
-    const std::size_t words = side.words.size();
-    side.words_by_key = read_keys(reader, words, false);
-    side.words_by_consonants = read_keys(reader, words, true);
+// Where the keys of a side's block start, and how many words it lists:
+// the fields before the keys walked, not yet checked, so that the keys can
+// be read on a thread of their own.
+struct KeysAt {
+    std::size_t offset = 0;
+    std::size_t words = 0;
+};
+
+KeysAt keys_at(std::string_view block) {
+    ByteReader walk(block);
+    (void)walk.text();     // tokens
+    (void)walk.u32_view(); // their starts
+    (void)walk.text();     // surfaces
+    (void)walk.u32_view(); // their starts
+    (void)walk.text();     // offered
+    (void)walk.text();     // normal forms
+    const std::size_t word_starts = walk.u32_view().size();
+    for (int lists = 0; lists < 6; ++lists) {
+        (void)walk.u32_view(); // word tokens, word surfaces, verse spellings
+    }
+    return {block.size() - walk.left(), word_starts > 0 ? word_starts - 1 : 0};
 }
 
-void read_side(std::string_view block, SideIndex& side, std::size_t verses,
-               std::size_t token_limit) {
+// Everything of a side up to its keys.
+void read_side_words(std::string_view block, SideIndex& side, std::size_t verses,
+                     std::size_t token_limit) {
     ByteReader reader(block);
     side.block = block;
     read_tokens(reader, side);
     read_surfaces(reader, side);
     read_words(reader, side);
     read_verses(reader, side, verses, token_limit);
-    read_all_keys(reader, side);
+}
+
+// The keys of a side, which end its block.
+void read_side_keys(std::string_view block, SideIndex& side, const KeysAt& at) {
+    ByteReader reader(block.substr(at.offset));
+    side.words_by_key = read_keys(reader, at.words, false);
+    side.words_by_consonants = read_keys(reader, at.words, true);
     reader.expect_end();
+}
+
+// Runs every task, the first on this thread and the others on threads of
+// their own where threads can be had, and throws what the first that threw
+// in their order threw, once all have ended.
+void run_all(std::span<const std::function<void()>> tasks) {
+    std::vector<std::future<void>> started;
+    std::vector<std::size_t> inline_tasks{0};
+    for (std::size_t i = 1; i < tasks.size(); ++i) {
+        try {
+            started.push_back(std::async(std::launch::async, tasks[i]));
+        } catch (const std::system_error&) {
+            inline_tasks.push_back(i);
+            started.emplace_back();
+        }
+    }
+    std::vector<std::exception_ptr> failures(tasks.size());
+    for (const std::size_t i : inline_tasks) {
+        try {
+            tasks[i]();
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    }
+    for (std::size_t i = 1; i < tasks.size(); ++i) {
+        if (!started[i - 1].valid()) {
+            continue;
+        }
+        try {
+            started[i - 1].get();
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
 }
 
 // The most tokens that one text of every record can give: a token takes at
@@ -369,29 +434,19 @@ public:
         const std::size_t verses = records.size();
         const std::size_t arabic_limit = token_limit(records, &AyaRecord::arabic);
         const std::size_t translation_limit = token_limit(records, &AyaRecord::translation);
-        // The two sides on two threads, as they are built; one after the
-        // other where no thread can be had.
-        const auto translation = [&] {
-            read_side(parts.translation, index.indonesian_, verses, translation_limit);
+        const KeysAt arabic_keys = keys_at(parts.arabic);
+        const KeysAt translation_keys = keys_at(parts.translation);
+        // The words and the keys of each side are independent: four tasks,
+        // one after the other where no thread can be had.
+        const std::function<void()> tasks[] = {
+            [&] { read_side_words(parts.arabic, index.arabic_, verses, arabic_limit); },
+            [&] { read_side_keys(parts.arabic, index.arabic_, arabic_keys); },
+            [&] {
+                read_side_words(parts.translation, index.indonesian_, verses, translation_limit);
+            },
+            [&] { read_side_keys(parts.translation, index.indonesian_, translation_keys); },
         };
-        std::future<void> second;
-        try {
-            second = std::async(std::launch::async, translation);
-        } catch (const std::system_error&) {
-        }
-        try {
-            read_side(parts.arabic, index.arabic_, verses, arabic_limit);
-        } catch (...) {
-            if (second.valid()) {
-                second.wait();
-            }
-            throw;
-        }
-        if (second.valid()) {
-            second.get();
-        } else {
-            translation();
-        }
+        run_all(tasks);
     }
 
     static std::shared_ptr<const SuggestionIndex>
