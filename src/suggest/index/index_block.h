@@ -17,10 +17,10 @@ namespace tavrilo {
 // fixed-width little-endian numbers, the same on any machine. A read index
 // views the texts and lists where they lie in the block. What can be
 // derived cheaply and exactly is left out and made again as the block is
-// read: the hash tables (whose cells depend on the machine's byte order),
-// the counts and the keys by length; the places of each token and word
-// when they are first asked for, and the tokens of each verse as they are
-// walked.
+// read: the hash tables (whose cells depend on the machine's byte order)
+// and the counts of words and spellings; the places of each token and
+// word, the counts of tokens and the keys by length when they are first
+// asked for, and the tokens of each verse as they are walked.
 void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 
 // The index that write_suggestion_index wrote, for the records it was built
@@ -30,8 +30,8 @@ void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 // out of bounds or a walk without end. The reader is left after the index;
 // whether anything may follow is the caller's to check. The index keeps a
 // copy of what it views, and nothing of the reader's block, which may go as
-// soon as this returns. The two sides are read on threads of their own where
-// threads can be had.
+// soon as this returns. The words and the keys of each side are read on
+// threads of their own where threads can be had.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
                                                                            ByteReader& reader);
 
