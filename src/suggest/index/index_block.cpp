@@ -1,134 +1,20 @@
 #include "suggest/index/index_block.h"
 
-#include "base/token_scan.h"
+#include "suggest/index/index_layout.h"
+#include "suggest/index/parallel_tasks.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <functional>
-#include <future>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace tavrilo {
 
 namespace {
-
-// Changed with every change of the layout below, so that a block of another
-// layout is refused rather than misread.
-constexpr std::uint32_t LAYOUT = 1;
-
-// The block: LAYOUT, the number of verses, the Arabic side, the translation's
-// side, then the suras. Each side, in this order:
-//   tokens:    text, starts (one per token and the end)
-//   surfaces:  text, starts, one byte per surface (1: offered)
-//   words:     normal forms as text, starts; per word its tokens (starts,
-//              ids) and its spellings' surfaces (starts, ids)
-//   verses:    per verse the spelling of each word (starts, then ids into
-//              every word's spellings one after another)
-//   keys:      words_by_key, words_by_consonants (code points, starts, list
-//              starts, list items)
-// A word of a verse is one of its word's spellings: the word and a surface.
-// A verse's tokens follow from its words, and each spelling's count, each
-// word's occurrences and the places of each word and token from the verses.
-// A sura: its index, name, and its keys and bare keys as code points.
-
-void write_keys(ByteWriter& writer, const KeyLists& keys) {
-    writer.code_points(keys.key_text());
-    writer.u32_array(keys.key_starts());
-    writer.u32_array(keys.word_list_starts());
-    writer.u32_array(keys.word_list_items());
-}
-
-// The tokens of each word, from its normal form.
-FlatLists<TokenId> word_tokens(const BuiltSide& side) {
-    FlatLists<TokenId> tokens;
-    tokens.starts.reserve(side.words.size() + 1);
-    for (WordId word = 0; word < side.words.size(); ++word) {
-        for_each_token(side.normal_form(word), [&](std::string_view token) {
-            tokens.items.push_back(side.find_token(token));
-        });
-        tokens.starts.push_back(static_cast<std::uint32_t>(tokens.items.size()));
-    }
-    return tokens;
-}
-
-// Each word of each verse as its place among all the words' spellings.
-std::vector<std::uint32_t> verse_spellings(const BuiltSide& side) {
-    std::vector<std::uint32_t> spellings;
-    spellings.reserve(side.verse_words.items.size());
-    for (const VerseWord& word : side.verse_words.items) {
-        const std::span<const WordSpelling> of_word = side.word_spellings[word.word];
-        const auto found =
-            std::find_if(of_word.begin(), of_word.end(),
-                         [&word](const WordSpelling& s) { return s.surface == word.surface; });
-        if (found == of_word.end()) {
-            throw std::logic_error("a word of a verse in none of its word's spellings");
-        }
-        spellings.push_back(side.word_spellings.starts[word.word] +
-                            static_cast<std::uint32_t>(found - of_word.begin()));
-    }
-    return spellings;
-}
-
-void write_side(ByteWriter& writer, const BuiltSide& side) {
-    writer.text(side.token_text);
-    writer.u32_array(side.token_starts);
-
-    writer.text(side.surface_text);
-    writer.u32_array(side.surface_starts);
-    std::string offered(side.surface_offered.size(), '\0');
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        offered[i] = side.surface_offered[i] ? '\1' : '\0';
-    }
-    writer.text(offered);
-
-    // The builder puts the normal forms one after another in the order of
-    // the words: their starts say it all.
-    std::vector<std::uint32_t> word_starts;
-    word_starts.reserve(side.words.size() + 1);
-    for (const BuiltWord& word : side.words) {
-        word_starts.push_back(word.normal_start);
-    }
-    word_starts.push_back(static_cast<std::uint32_t>(side.normal_text.size()));
-    writer.text(side.normal_text);
-    writer.u32_array(word_starts);
-    const FlatLists<TokenId> tokens = word_tokens(side);
-    writer.u32_array(tokens.starts);
-    writer.u32_array(tokens.items);
-    writer.u32_array(side.word_spellings.starts);
-    std::vector<std::uint32_t> surfaces;
-    surfaces.reserve(side.word_spellings.items.size());
-    for (const WordSpelling& spelling : side.word_spellings.items) {
-        surfaces.push_back(spelling.surface);
-    }
-    writer.u32_array(surfaces);
-
-    writer.u32_array(side.verse_words.starts);
-    writer.u32_array(verse_spellings(side));
-
-    write_keys(writer, side.words_by_key);
-    write_keys(writer, side.words_by_consonants);
-}
-
-void write_suras(ByteWriter& writer, const std::vector<IndexedSura>& suras) {
-    writer.u64(suras.size());
-    for (const IndexedSura& sura : suras) {
-        writer.i64(sura.sura_index);
-        writer.text(sura.name);
-        for (const auto* keys : {&sura.keys, &sura.keys_bare}) {
-            writer.u64(keys->size());
-            for (const std::u32string& key : *keys) {
-                writer.code_points(key);
-            }
-        }
-    }
-}
 
 void check(bool holds, const char* what) {
     if (!holds) {
@@ -336,45 +222,6 @@ void read_side_keys(std::string_view block, SideIndex& side, const KeysAt& at) {
     reader.expect_end();
 }
 
-// Runs every task, the first on this thread and the others on threads of
-// their own where threads can be had, and throws what the first that threw
-// in their order threw, once all have ended.
-void run_all(std::span<const std::function<void()>> tasks) {
-    std::vector<std::future<void>> started;
-    std::vector<std::size_t> inline_tasks{0};
-    for (std::size_t i = 1; i < tasks.size(); ++i) {
-        try {
-            started.push_back(std::async(std::launch::async, tasks[i]));
-        } catch (const std::system_error&) {
-            inline_tasks.push_back(i);
-            started.emplace_back();
-        }
-    }
-    std::vector<std::exception_ptr> failures(tasks.size());
-    for (const std::size_t i : inline_tasks) {
-        try {
-            tasks[i]();
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    }
-    for (std::size_t i = 1; i < tasks.size(); ++i) {
-        if (!started[i - 1].valid()) {
-            continue;
-        }
-        try {
-            started[i - 1].get();
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-}
-
 // The most tokens that one text of every record can give: a token takes at
 // least one byte, and a few characters (ﷺ) stand for a phrase, so well
 // above one a byte.
@@ -415,7 +262,7 @@ struct BlockParts {
 };
 
 BlockParts read_parts(ByteReader& reader, std::size_t verses) {
-    check(reader.u32() == LAYOUT, "an index of another layout");
+    check(reader.u32() == INDEX_LAYOUT, "an index of another layout");
     check(reader.u64() == verses, "an index of other verses");
     BlockParts parts;
     parts.arabic = reader.text();
@@ -467,31 +314,6 @@ public:
         index.suras_ = std::move(parts.suras);
     }
 };
-
-void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer) {
-    writer.u32(LAYOUT);
-    writer.u64(index.records()->size());
-    writer.text(index.arabic().block);
-    writer.text(index.indonesian().block);
-    write_suras(writer, index.suras());
-}
-
-std::string built_index_block(const RecordList& records, const BuiltSide& arabic,
-                              const BuiltSide& translation, const std::vector<IndexedSura>& suras) {
-    ByteWriter writer;
-    writer.u32(LAYOUT);
-    writer.u64(records.size());
-    // The translation's side behind its length, so that a reader can hand
-    // it to a second thread before reading the Arabic side.
-    ByteWriter side;
-    write_side(side, arabic);
-    writer.text(side.block());
-    side = ByteWriter();
-    write_side(side, translation);
-    writer.text(side.block());
-    write_suras(writer, suras);
-    return writer.take();
-}
 
 void read_built_index(SuggestionIndex& index, std::shared_ptr<const std::string> block) {
     IndexBlockReader::read_built(index, std::move(block));
