@@ -104,7 +104,8 @@ void BM_RebuildIndexTables(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WriteSuggestionIndex)->Unit(benchmark::kMicrosecond);
-// Real time: the sides and their places are read on threads of their own.
+// Real time: the words and the keys of each side are read on threads of their
+// own.
 BENCHMARK(BM_ReadSuggestionIndex)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_ViewSuggestionIndex)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_MakePlaces)->Unit(benchmark::kMicrosecond);

@@ -17,11 +17,20 @@ namespace tavrilo {
 
 namespace {
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(MADV_POPULATE_WRITE)
+constexpr int POPULATE_WRITE = MADV_POPULATE_WRITE;
+#else
+constexpr int POPULATE_WRITE = 23; // Linux 5.14 and later
+#endif
+#endif
+
 // Bytes that are written once and then only read, kept where the index
-// views them. A large block lies in huge pages where the system grants
-// them: memory is handed out zeroed a page at a time on its first touch,
-// which for a few megabytes costs more than reading them; a huge page is
-// one touch for 2 MiB.
+// views them. Memory is handed out zeroed a page at a time on its first
+// touch, which for a few megabytes costs more than reading them, and most
+// when the touch is a read into it: a large block lies in huge pages where
+// the system grants them (one touch for 2 MiB), and its pages are all
+// handed out at once before the read where the system can.
 class KeptBytes final {
 public:
     explicit KeptBytes(std::size_t size) {
@@ -37,8 +46,11 @@ public:
                 mapped_size_ = rounded + HUGE_PAGE;
                 const auto start = reinterpret_cast<std::uintptr_t>(mapped);
                 data_ = reinterpret_cast<char*>((start + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE);
-                // Only advice: without it the pages are ordinary ones.
+                // Only advice: without it the pages are ordinary ones, and
+                // a system without MADV_POPULATE_WRITE hands them out on
+                // their first touch.
                 (void)::madvise(data_, rounded, MADV_HUGEPAGE);
+                (void)::madvise(data_, size, POPULATE_WRITE);
                 size_ = size;
                 return;
             }
