@@ -4,6 +4,8 @@
 #include "base/byte_writer.h"
 #include "suggest/index/index_block.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
