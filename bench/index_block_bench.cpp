@@ -3,9 +3,11 @@
 // are made afresh rather than stored, against building the index.
 #include "bench_corpus.h"
 #include "suggest/index/index_block.h"
+#include "suggest/index/side_places.h"
 #include "suggest/index/suggestion_index.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <string>
 
 namespace tavrilo::bench {
@@ -42,6 +44,27 @@ void BM_ReadSuggestionIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(read_suggestion_index(bundled_records(), reader));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.size()));
+}
+
+// The read that a cache makes: of a block the index keeps and views.
+void BM_ViewSuggestionIndex(benchmark::State& state) {
+    const auto block = std::make_shared<const std::string>(index_block());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read_suggestion_index(bundled_records(), block, *block));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block->size()));
+}
+
+// The places of every token and word of both sides, which a read index
+// makes when they are first asked for.
+void BM_MakePlaces(benchmark::State& state) {
+    const SuggestionIndex& index = built_index();
+    for (auto _ : state) {
+        for (const SideIndex* side : {&index.arabic(), &index.indonesian()}) {
+            benchmark::DoNotOptimize(token_places_of(*side));
+            benchmark::DoNotOptimize(word_places_of(*side));
+        }
+    }
 }
 
 // The hash tables of both sides made afresh from their texts, as the read
@@ -81,8 +104,11 @@ void BM_RebuildIndexTables(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_WriteSuggestionIndex)->Unit(benchmark::kMicrosecond);
-// Real time: the sides and their places are read on threads of their own.
+// Real time: the words and the keys of each side are read on threads of their
+// own.
 BENCHMARK(BM_ReadSuggestionIndex)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ViewSuggestionIndex)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MakePlaces)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildIndexTables)->Unit(benchmark::kMicrosecond);
 
 } // namespace tavrilo::bench

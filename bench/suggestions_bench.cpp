@@ -57,7 +57,7 @@ void BM_BuildSuggestionSide(benchmark::State& state) {
     const SharedRecords& records = bundled_records();
     const SideText text = state.range(0) == 0 ? SideText::arabic : SideText::translation;
     for (auto _ : state) {
-        SideIndex side;
+        BuiltSide side;
         build_side(side, text, *records);
         benchmark::DoNotOptimize(side.words.size());
     }

@@ -55,14 +55,14 @@ void find_phrases(const SideIndex& side, const std::vector<const Segment*>& segm
     if (segments.size() == 1) {
         for (const WordCandidate& candidate : segments.front()->candidates) {
             add_phrase(phrases, {&candidate}, {candidate.surface},
-                       side.word_places[candidate.word].size());
+                       side.words[candidate.word].occurrences);
         }
         return;
     }
     auto places_of = [&side](const Segment* segment) {
         std::size_t total = 0;
         for (const WordCandidate& candidate : segment->candidates) {
-            total += side.word_places[candidate.word].size();
+            total += side.words[candidate.word].occurrences;
         }
         return total;
     };
@@ -79,7 +79,7 @@ void find_phrases(const SideIndex& side, const std::vector<const Segment*>& segm
             if (++walked > MAX_PLACES_WALKED) {
                 return;
             }
-            const std::span<const VerseWord> verse = side.verse_words[place.verse];
+            const VerseWordRange verse = side.verse_words[place.verse];
             if (place.position < anchor ||
                 place.position - anchor + segments.size() > verse.size()) {
                 continue;

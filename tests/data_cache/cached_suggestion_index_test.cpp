@@ -67,6 +67,30 @@ TEST(CachedSuggestionIndex, ASectionThatHoldsNoIndexIsBuiltAfresh) {
     EXPECT_EQ(built[SUGGESTION_INDEX_SECTION], suggestion_index_section(*index));
 }
 
+TEST(CachedSuggestionIndex, ASectionDamagedInTheFileIsBuiltAfresh) {
+    const TempDir dir;
+    const fs::path data = dir.write("data.xml", read_bytes(SMALL_XML));
+    const CachePlaces places{{}, dir.path() / "cache"};
+    const LoadedVerses first = load_verses(data, {}, CacheStoring::before_return, places);
+    const std::string section = suggestion_index_section(SuggestionIndex(first.records));
+    store_in_cache(first, {}, {{SUGGESTION_INDEX_SECTION, section}});
+    // One byte in the middle of the section changed, in the cache file.
+    ASSERT_EQ(std::distance(fs::directory_iterator(*places.folder), fs::directory_iterator()), 1);
+    const fs::path file = fs::directory_iterator(*places.folder)->path();
+    std::string bytes = read_bytes(file);
+    const std::size_t at = bytes.find(section);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + section.size() / 2] ^= 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    const LoadedVerses loaded = load_verses(data, {}, CacheStoring::before_return, places, WANTED);
+    ASSERT_TRUE(loaded.from_cache);
+    OptionalSections built;
+    const auto index = suggestion_index_of(loaded, &built);
+    EXPECT_EQ(suggestion_index_section(*index), section);
+    EXPECT_EQ(built[SUGGESTION_INDEX_SECTION], section);
+}
+
 TEST(CachedSuggestionIndex, ThePrebuiltCacheHoldsTheBundledFilesIndex) {
     const CachePlaces prebuilt{{TAVRILO_PREBUILT_CACHE_FILE}, std::nullopt};
     const LoadedVerses loaded =

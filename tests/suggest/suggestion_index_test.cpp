@@ -8,9 +8,11 @@
 #include "suggest/suggestions.h"
 #include "text_matching/normal_forms.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tavrilo {
 namespace {
@@ -57,6 +59,25 @@ TEST(SuggestionIndex, CountsAsTheSearchDoes) {
                 EXPECT_EQ(counted.verses, expected.verses);
                 EXPECT_EQ(counted.occurrences, expected.occurrences);
             }
+        }
+    }
+}
+
+// The counts of each token, made without its places, say what its places do.
+TEST(SuggestionIndex, CountsEachTokenAsItsPlacesDo) {
+    const SuggestionIndex index(sample());
+    for (const SideIndex* side : {&index.arabic(), &index.indonesian()}) {
+        ASSERT_EQ(side->token_counts.size(), side->token_count);
+        for (TokenId token = 0; token < side->token_count; ++token) {
+            SCOPED_TRACE(std::string(side->token(token)));
+            std::vector<std::uint32_t> verses;
+            for (const VersePlace& place : side->token_places[token]) {
+                verses.push_back(place.verse);
+            }
+            const std::size_t occurrences = verses.size();
+            verses.erase(std::unique(verses.begin(), verses.end()), verses.end());
+            EXPECT_EQ(side->token_counts[token].occurrences, occurrences);
+            EXPECT_EQ(side->token_counts[token].verses, verses.size());
         }
     }
 }

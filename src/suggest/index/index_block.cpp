@@ -1,133 +1,20 @@
 #include "suggest/index/index_block.h"
 
-#include "base/token_scan.h"
-#include "suggest/spelling/edit_distance.h"
+#include "suggest/index/index_layout.h"
+#include "suggest/index/parallel_tasks.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
+#include <functional>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace tavrilo {
 
 namespace {
-
-// Changed with every change of the layout below, so that a block of another
-// layout is refused rather than misread.
-constexpr std::uint32_t LAYOUT = 1;
-
-// The block: LAYOUT, the number of verses, the Arabic side, the translation's
-// side, then the suras. Each side, in this order:
-//   tokens:    text, starts (one per token and the end)
-//   surfaces:  text, starts, one byte per surface (1: offered)
-//   words:     normal forms as text, starts; per word its tokens (starts,
-//              ids) and its spellings' surfaces (starts, ids)
-//   verses:    per verse the spelling of each word (starts, then ids into
-//              every word's spellings one after another)
-//   keys:      words_by_key, words_by_consonants (code points, starts, list
-//              starts, list items)
-// A word of a verse is one of its word's spellings: the word and a surface.
-// A verse's tokens follow from its words, and each spelling's count, each
-// word's occurrences and the places of each word and token from the verses.
-// A sura: its index, name, and its keys and bare keys as code points.
-
-void write_keys(ByteWriter& writer, const KeyLists& keys) {
-    writer.code_points(keys.key_text());
-    writer.u32_array(keys.key_starts());
-    writer.u32_array(keys.word_list_starts());
-    writer.u32_array(keys.word_list_items());
-}
-
-// The tokens of each word, from its normal form.
-FlatLists<TokenId> word_tokens(const SideIndex& side) {
-    FlatLists<TokenId> tokens;
-    tokens.starts.reserve(side.words.size() + 1);
-    for (WordId word = 0; word < side.words.size(); ++word) {
-        for_each_token(side.normal_form(word), [&](std::string_view token) {
-            tokens.items.push_back(side.find_token(token));
-        });
-        tokens.starts.push_back(static_cast<std::uint32_t>(tokens.items.size()));
-    }
-    return tokens;
-}
-
-// Each word of each verse as its place among all the words' spellings.
-std::vector<std::uint32_t> verse_spellings(const SideIndex& side) {
-    std::vector<std::uint32_t> spellings;
-    spellings.reserve(side.verse_words.items.size());
-    for (const VerseWord& word : side.verse_words.items) {
-        const std::span<const WordSpelling> of_word = side.word_spellings[word.word];
-        const auto found =
-            std::find_if(of_word.begin(), of_word.end(),
-                         [&word](const WordSpelling& s) { return s.surface == word.surface; });
-        if (found == of_word.end()) {
-            throw std::logic_error("a word of a verse in none of its word's spellings");
-        }
-        spellings.push_back(side.word_spellings.starts[word.word] +
-                            static_cast<std::uint32_t>(found - of_word.begin()));
-    }
-    return spellings;
-}
-
-void write_side(ByteWriter& writer, const SideIndex& side) {
-    writer.text(side.token_text);
-    writer.u32_array(side.token_starts);
-
-    writer.text(side.surface_text);
-    writer.u32_array(side.surface_starts);
-    std::string offered(side.surface_offered.size(), '\0');
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        offered[i] = side.surface_offered[i] ? '\1' : '\0';
-    }
-    writer.text(offered);
-
-    // The builder puts the normal forms one after another in the order of
-    // the words: their starts say it all.
-    std::vector<std::uint32_t> word_starts;
-    word_starts.reserve(side.words.size() + 1);
-    for (const IndexedWord& word : side.words) {
-        word_starts.push_back(word.normal_start);
-    }
-    word_starts.push_back(static_cast<std::uint32_t>(side.normal_text.size()));
-    writer.text(side.normal_text);
-    writer.u32_array(word_starts);
-    const FlatLists<TokenId> tokens = word_tokens(side);
-    writer.u32_array(tokens.starts);
-    writer.u32_array(tokens.items);
-    writer.u32_array(side.word_spellings.starts);
-    std::vector<std::uint32_t> surfaces;
-    surfaces.reserve(side.word_spellings.items.size());
-    for (const WordSpelling& spelling : side.word_spellings.items) {
-        surfaces.push_back(spelling.surface);
-    }
-    writer.u32_array(surfaces);
-
-    writer.u32_array(side.verse_words.starts);
-    writer.u32_array(verse_spellings(side));
-
-    write_keys(writer, side.words_by_key);
-    write_keys(writer, side.words_by_consonants);
-}
-
-void write_suras(ByteWriter& writer, const std::vector<IndexedSura>& suras) {
-    writer.u64(suras.size());
-    for (const IndexedSura& sura : suras) {
-        writer.i64(sura.sura_index);
-        writer.text(sura.name);
-        for (const auto* keys : {&sura.keys, &sura.keys_bare}) {
-            writer.u64(keys->size());
-            for (const std::u32string& key : *keys) {
-                writer.code_points(key);
-            }
-        }
-    }
-}
 
 void check(bool holds, const char* what) {
     if (!holds) {
@@ -137,29 +24,35 @@ void check(bool holds, const char* what) {
 
 // Starts of lists over `items` items (or of texts over as many bytes): 0
 // first, none falling, `items` last, and few enough for 32-bit ids.
-void check_starts(const std::vector<std::uint32_t>& starts, std::size_t items) {
-    check(!starts.empty() && starts.size() - 1 < TextIdTable::NONE && starts.front() == 0 &&
-              starts.back() == items && std::is_sorted(starts.begin(), starts.end()),
-          "list starts that do not fit their items");
+template <class Starts> void check_starts(const Starts& starts, std::size_t items) {
+    bool holds = starts.size() > 0 && starts.size() - 1 < TextIdTable::NONE && starts[0] == 0 &&
+                 starts[starts.size() - 1] == items;
+    for (std::size_t i = 1; holds && i < starts.size(); ++i) {
+        holds = starts[i - 1] <= starts[i];
+    }
+    check(holds, "list starts that do not fit their items");
 }
 
-std::vector<std::uint32_t> read_starts(ByteReader& reader, std::size_t items) {
-    std::vector<std::uint32_t> starts = reader.u32_array();
+// An array of 32-bit numbers of `block`, where `reader` reads it, viewed
+// where it lies.
+BlockU32s read_u32s(ByteReader& reader, std::string_view block) {
+    const std::size_t size = reader.u32_view().size() * sizeof(std::uint32_t);
+    const std::size_t end = block.size() - reader.left();
+    return BlockU32s(block.substr(end - size, size));
+}
+
+BlockU32s read_starts(ByteReader& reader, std::string_view block, std::size_t items) {
+    const BlockU32s starts = read_u32s(reader, block);
     check_starts(starts, items);
     return starts;
 }
 
-// Starts of `lists` lists, then their items, each below `limit`: the items
-// viewed in the block, for a walk that makes something else of them.
-struct IdLists {
-    std::vector<std::uint32_t> starts;
-    U32View items;
-};
-
-IdLists read_id_lists(ByteReader& reader, std::size_t lists, std::size_t limit) {
-    IdLists read;
-    read.starts = reader.u32_array();
-    read.items = reader.u32_view();
+// Starts of `lists` lists, then their items, each below `limit`.
+IdListsView read_id_lists(ByteReader& reader, std::string_view block, std::size_t lists,
+                          std::size_t limit) {
+    IdListsView read;
+    read.starts = read_u32s(reader, block);
+    read.items = read_u32s(reader, block);
     check_starts(read.starts, read.items.size());
     check(read.starts.size() == lists + 1, "lists for other verses or words");
     for (std::size_t i = 0; i < read.items.size(); ++i) {
@@ -181,178 +74,152 @@ template <class TextOf> TextIdTable table_of(std::size_t count, TextOf text_of) 
     return table;
 }
 
-// Where each of `ids` ids stands in lists by verse: (verse, position), in
-// file order, as the builder lays them out.
-template <class Item, class IdOf>
-FlatLists<VersePlace> places_of(const FlatLists<Item>& by_verse, std::size_t ids, IdOf id_of) {
-    FlatLists<VersePlace> places;
-    places.starts.assign(ids + 1, 0);
-    for (const Item& item : by_verse.items) {
-        ++places.starts[id_of(item) + 1];
-    }
-    for (std::size_t i = 1; i < places.starts.size(); ++i) {
-        places.starts[i] += places.starts[i - 1];
-    }
-    places.items.resize(by_verse.items.size());
-    std::vector<std::uint32_t> next(places.starts.begin(), places.starts.end() - 1);
-    for (std::uint32_t verse = 0; verse < by_verse.size(); ++verse) {
-        const std::span<const Item> list = by_verse[verse];
-        for (std::uint32_t position = 0; position < list.size(); ++position) {
-            places.items[next[id_of(list[position])]++] = {verse, position};
-        }
-    }
-    return places;
-}
-
 // Keys of `words` words; `empty_key` tells whether one may be empty (the
 // consonants of a word of vowels only are).
 KeyLists read_keys(ByteReader& reader, std::size_t words, bool empty_key) {
     std::u32string text = reader.code_points();
-    std::vector<std::uint32_t> key_starts = read_starts(reader, text.size());
+    const std::vector<std::uint32_t> starts = reader.u32_array();
+    check_starts(starts, text.size());
     std::vector<std::uint32_t> list_starts = reader.u32_array();
     std::vector<std::uint32_t> list_items = reader.u32_array();
     check_starts(list_starts, list_items.size());
-    check(list_starts.size() == key_starts.size(), "word lists for other keys");
+    check(list_starts.size() == starts.size(), "word lists for other keys");
     check(std::all_of(list_items.begin(), list_items.end(),
                       [words](std::uint32_t word) { return word < words; }),
           "a word id out of range");
-    check(empty_key || std::adjacent_find(key_starts.begin(), key_starts.end()) == key_starts.end(),
+    check(empty_key || std::adjacent_find(starts.begin(), starts.end()) == starts.end(),
           "an empty key");
     std::optional<KeyLists> keys = KeyLists::laid_out(
-        std::move(text), std::move(key_starts), std::move(list_starts), std::move(list_items));
+        std::move(text), std::move(starts), std::move(list_starts), std::move(list_items));
     check(keys.has_value(), "a key listed twice");
     return std::move(*keys);
 }
 
 void read_tokens(ByteReader& reader, SideIndex& side) {
     side.token_text = reader.text();
-    side.token_starts = read_starts(reader, side.token_text.size());
+    side.token_starts = read_starts(reader, side.block, side.token_text.size());
     side.token_count = static_cast<std::uint32_t>(side.token_starts.size() - 1);
     side.token_ids = table_of(side.token_count, [&side](TokenId id) { return side.token(id); });
 }
 
 void read_surfaces(ByteReader& reader, SideIndex& side) {
     side.surface_text = reader.text();
-    side.surface_starts = read_starts(reader, side.surface_text.size());
+    side.surface_starts = read_starts(reader, side.block, side.surface_text.size());
     const std::string_view offered = reader.text();
     check(offered.size() == side.surface_count(), "a mark for other surfaces");
-    side.surface_offered.resize(offered.size());
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        check(offered[i] == '\0' || offered[i] == '\1', "a mark neither on nor off");
-        side.surface_offered[i] = offered[i] == '\1';
-    }
+    check(
+        std::all_of(offered.begin(), offered.end(), [](char c) { return c == '\0' || c == '\1'; }),
+        "a mark neither on nor off");
+    side.surface_offered = ByteFlags(offered);
 }
 
-// The words with their tokens; the spellings without their counts yet.
-FlatLists<TokenId> read_words(ByteReader& reader, SideIndex& side) {
+// The words with their tokens and their spellings, not yet counted.
+void read_words(ByteReader& reader, SideIndex& side) {
     side.normal_text = reader.text();
-    const std::vector<std::uint32_t> word_starts = read_starts(reader, side.normal_text.size());
-    side.words.resize(word_starts.size() - 1);
-    for (std::size_t i = 0; i < side.words.size(); ++i) {
-        side.words[i].normal_start = word_starts[i];
-        side.words[i].normal_size = word_starts[i + 1] - word_starts[i];
+    side.word_starts = read_starts(reader, side.block, side.normal_text.size());
+    const std::size_t words = side.word_starts.size() - 1;
+    // Where every word is one token, as every Arabic word is, the words
+    // are the tokens, in the same order: their table serves both.
+    side.words_are_tokens = side.normal_text == side.token_text &&
+                            side.word_starts.bytes() == side.token_starts.bytes();
+    if (!side.words_are_tokens) {
+        side.word_ids = table_of(words, [&side](WordId id) { return side.normal_form(id); });
     }
-    side.word_ids =
-        table_of(side.words.size(), [&side](WordId id) { return side.normal_form(id); });
-    IdLists token_lists = read_id_lists(reader, side.words.size(), side.token_count);
-    FlatLists<TokenId> tokens;
-    tokens.starts = std::move(token_lists.starts);
-    tokens.items.resize(token_lists.items.size());
-    for (std::size_t i = 0; i < tokens.items.size(); ++i) {
-        tokens.items[i] = token_lists.items[i];
-    }
-
-    IdLists surfaces = read_id_lists(reader, side.words.size(), side.surface_count());
+    side.word_tokens = read_id_lists(reader, side.block, words, side.token_count);
+    const IdListsView surfaces = read_id_lists(reader, side.block, words, side.surface_count());
     // A word has a spelling, which the suggestions offer by default.
-    check(std::adjacent_find(surfaces.starts.begin(), surfaces.starts.end()) ==
-              surfaces.starts.end(),
-          "a word without a spelling");
-    side.word_spellings.starts = std::move(surfaces.starts);
-    side.word_spellings.items.resize(surfaces.items.size());
-    for (std::size_t i = 0; i < surfaces.items.size(); ++i) {
-        side.word_spellings.items[i] = {surfaces.items[i], 0};
+    bool spelled = true;
+    for (std::size_t word = 0; spelled && word < words; ++word) {
+        spelled = surfaces.size_of(word) > 0;
     }
-    return tokens;
+    check(spelled, "a word without a spelling");
+    side.word_spellings.starts = surfaces.starts;
+    side.word_spellings.surfaces = surfaces.items;
 }
 
-// The words of each verse, and all that follows from them; at most
-// `token_limit` tokens in all.
-void read_verses(ByteReader& reader, SideIndex& side, std::size_t verses,
-                 const FlatLists<TokenId>& word_tokens, std::size_t token_limit) {
-    std::vector<WordSpelling>& spellings = side.word_spellings.items;
-    IdLists by_verse = read_id_lists(reader, verses, spellings.size());
-    std::vector<WordId> word_of(spellings.size());
-    for (WordId word = 0; word < side.words.size(); ++word) {
-        std::fill(word_of.begin() + side.word_spellings.starts[word],
-                  word_of.begin() + side.word_spellings.starts[word + 1], word);
+// The words of each verse, and the counts and the verses' token lists that
+// follow from them; at most `token_limit` tokens in all.
+void read_verses(ByteReader& reader, SideIndex& side, std::size_t verses, std::size_t token_limit) {
+    SpellingLists& spellings = side.word_spellings;
+    const std::size_t spelling_count = spellings.surfaces.size();
+    const std::size_t words = side.word_starts.size() - 1;
+    const IdListsView by_verse = read_id_lists(reader, side.block, verses, spelling_count);
+    side.word_of.resize(spelling_count);
+    for (WordId word = 0; word < words; ++word) {
+        std::fill(side.word_of.begin() + spellings.starts[word],
+                  side.word_of.begin() + spellings.starts[word + 1], word);
     }
-    side.verse_words.starts = std::move(by_verse.starts);
-    side.verse_words.items.resize(by_verse.items.size());
+    spellings.counts.assign(spelling_count, 0);
     side.verse_tokens.starts.assign(verses + 1, 0);
     std::size_t all_tokens = 0;
-    for (std::size_t i = 0; i < by_verse.items.size(); ++i) {
-        const std::uint32_t spelling = by_verse.items[i];
-        side.verse_words.items[i] = {word_of[spelling], spellings[spelling].surface};
-        ++spellings[spelling].count;
-        all_tokens += word_tokens[word_of[spelling]].size();
+    for (std::size_t verse = 0; verse < verses; ++verse) {
+        for (std::uint32_t i = by_verse.starts[verse]; i < by_verse.starts[verse + 1]; ++i) {
+            const std::uint32_t spelling = by_verse.items[i];
+            ++spellings.counts[spelling];
+            all_tokens += side.word_tokens.size_of(side.word_of[spelling]);
+        }
+        side.verse_tokens.starts[verse + 1] = static_cast<std::uint32_t>(all_tokens);
     }
     // A few words can stand for many tokens: a block that claims more than
-    // the verses can hold is refused before they take any memory.
+    // the verses can hold is refused before anything walks them.
     check(all_tokens <= token_limit && all_tokens < TextIdTable::NONE,
           "more tokens than the verses hold");
-    side.verse_tokens.items.resize(all_tokens);
-    TokenId* next = side.verse_tokens.items.data();
-    for (std::size_t verse = 0; verse < verses; ++verse) {
-        for (const VerseWord& word : side.verse_words[verse]) {
-            // Most words are one token: a loop, not a call to copy them.
-            for (const TokenId token : word_tokens[word.word]) {
-                *next++ = token;
-            }
+    side.words.resize(words);
+    for (WordId word = 0; word < words; ++word) {
+        for (std::uint32_t i = spellings.starts[word]; i < spellings.starts[word + 1]; ++i) {
+            side.words[word].occurrences += spellings.counts[i];
         }
-        side.verse_tokens.starts[verse + 1] =
-            static_cast<std::uint32_t>(next - side.verse_tokens.items.data());
     }
-    // The places of the tokens and of the words are the dearest part of the
-    // read, and independent: the tokens' on a thread of their own.
-    const auto tokens = [&side] {
-        return places_of(side.verse_tokens, side.token_count, [](TokenId token) { return token; });
-    };
-    std::future<FlatLists<VersePlace>> token_places;
-    try {
-        token_places = std::async(std::launch::async, tokens);
-    } catch (const std::system_error&) {
-    }
-    side.word_places = places_of(side.verse_words, side.words.size(),
-                                 [](const VerseWord& word) { return word.word; });
-    side.token_places = token_places.valid() ? token_places.get() : tokens();
-    for (std::size_t i = 0; i < side.words.size(); ++i) {
-        side.words[i].occurrences = static_cast<std::uint32_t>(side.word_places[i].size());
-    }
+    spellings.items =
+        SpellingRange({spellings.surfaces, spellings.counts.data()}, 0, spelling_count);
+    side.verse_words.starts = by_verse.starts;
+    side.verse_words.at = {by_verse.items, spellings.surfaces, side.word_of.data()};
+    side.verse_tokens.lists = {&side.word_tokens, side.verse_words.at};
+    side.verse_tokens.word_starts = by_verse.starts;
+    side.verse_tokens.items =
+        TokenRun(side.verse_tokens.lists, 0, by_verse.items.size(), all_tokens);
 }
 
-void read_all_keys(ByteReader& reader, SideIndex& side) {
-    side.words_by_key = read_keys(reader, side.words.size(), false);
-    side.words_by_consonants = read_keys(reader, side.words.size(), true);
-    // The keys by length, in the order of their ids, as the builder lists them.
-    for (std::uint32_t id = 0; id < side.words_by_key.key_count(); ++id) {
-        const std::u32string_view key = side.words_by_key.key(id);
-        if (side.keys_by_length.size() <= key.size()) {
-            side.keys_by_length.resize(key.size() + 1);
-        }
-        side.keys_by_length[key.size()].push_back({id, letter_classes(key)});
+// Where the keys of a side's block start, and how many words it lists:
+// the fields before the keys walked, not yet checked, so that the keys can
+// be read on a thread of their own.
+struct KeysAt {
+    std::size_t offset = 0;
+    std::size_t words = 0;
+};
+
+KeysAt keys_at(std::string_view block) {
+    ByteReader walk(block);
+    (void)walk.text();     // tokens
+    (void)walk.u32_view(); // their starts
+    (void)walk.text();     // surfaces
+    (void)walk.u32_view(); // their starts
+    (void)walk.text();     // offered
+    (void)walk.text();     // normal forms
+    const std::size_t word_starts = walk.u32_view().size();
+    for (int lists = 0; lists < 6; ++lists) {
+        (void)walk.u32_view(); // word tokens, word surfaces, verse spellings
     }
+    return {block.size() - walk.left(), word_starts > 0 ? word_starts - 1 : 0};
 }
 
-SideIndex read_side(std::string_view block, std::size_t verses, std::size_t token_limit) {
+// Everything of a side up to its keys.
+void read_side_words(std::string_view block, SideIndex& side, std::size_t verses,
+                     std::size_t token_limit) {
     ByteReader reader(block);
-    SideIndex side;
+    side.block = block;
     read_tokens(reader, side);
     read_surfaces(reader, side);
-    const FlatLists<TokenId> word_tokens = read_words(reader, side);
-    read_verses(reader, side, verses, word_tokens, token_limit);
-    read_all_keys(reader, side);
+    read_words(reader, side);
+    read_verses(reader, side, verses, token_limit);
+}
+
+// The keys of a side, which end its block.
+void read_side_keys(std::string_view block, SideIndex& side, const KeysAt& at) {
+    ByteReader reader(block.substr(at.offset));
+    side.words_by_key = read_keys(reader, at.words, false);
+    side.words_by_consonants = read_keys(reader, at.words, true);
     reader.expect_end();
-    return side;
 }
 
 // The most tokens that one text of every record can give: a token takes at
@@ -387,20 +254,69 @@ std::vector<IndexedSura> read_suras(ByteReader& reader) {
     return suras;
 }
 
+// The parts of an index block before its sides are read.
+struct BlockParts {
+    std::string_view arabic;
+    std::string_view translation;
+    std::vector<IndexedSura> suras;
+};
+
+BlockParts read_parts(ByteReader& reader, std::size_t verses) {
+    check(reader.u32() == INDEX_LAYOUT, "an index of another layout");
+    check(reader.u64() == verses, "an index of other verses");
+    BlockParts parts;
+    parts.arabic = reader.text();
+    parts.translation = reader.text();
+    parts.suras = read_suras(reader);
+    return parts;
+}
+
 } // namespace
 
-void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer) {
-    writer.u32(LAYOUT);
-    writer.u64(index.records()->size());
-    // The translation's side behind its length, so that a reader can hand
-    // it to a second thread before reading the Arabic side.
-    ByteWriter arabic;
-    write_side(arabic, index.arabic());
-    writer.text(arabic.block());
-    ByteWriter translation;
-    write_side(translation, index.indonesian());
-    writer.text(translation.block());
-    write_suras(writer, index.suras());
+// Reads the sides of an index block into an index, each where it lies.
+class IndexBlockReader {
+public:
+    static void read_sides(SuggestionIndex& index, const BlockParts& parts) {
+        const RecordList& records = *index.records_;
+        const std::size_t verses = records.size();
+        const std::size_t arabic_limit = token_limit(records, &AyaRecord::arabic);
+        const std::size_t translation_limit = token_limit(records, &AyaRecord::translation);
+        const KeysAt arabic_keys = keys_at(parts.arabic);
+        const KeysAt translation_keys = keys_at(parts.translation);
+        // The words and the keys of each side are independent: four tasks,
+        // one after the other where no thread can be had.
+        const std::function<void()> tasks[] = {
+            [&] { read_side_words(parts.arabic, index.arabic_, verses, arabic_limit); },
+            [&] { read_side_keys(parts.arabic, index.arabic_, arabic_keys); },
+            [&] {
+                read_side_words(parts.translation, index.indonesian_, verses, translation_limit);
+            },
+            [&] { read_side_keys(parts.translation, index.indonesian_, translation_keys); },
+        };
+        run_all(tasks);
+    }
+
+    static std::shared_ptr<const SuggestionIndex>
+    read(SharedRecords records, std::shared_ptr<const void> kept, BlockParts parts) {
+        std::shared_ptr<SuggestionIndex> index(
+            new SuggestionIndex(SuggestionIndex::FromBlock{}, std::move(records), std::move(kept)));
+        read_sides(*index, parts);
+        index->suras_ = std::move(parts.suras);
+        return index;
+    }
+
+    static void read_built(SuggestionIndex& index, std::shared_ptr<const std::string> block) {
+        ByteReader reader(*block);
+        BlockParts parts = read_parts(reader, index.records_->size());
+        reader.expect_end();
+        index.kept_ = std::move(block);
+        read_sides(index, parts);
+        index.suras_ = std::move(parts.suras);
+    }
+};
+
+void read_built_index(SuggestionIndex& index, std::shared_ptr<const std::string> block) {
+    IndexBlockReader::read_built(index, std::move(block));
 }
 
 std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
@@ -408,28 +324,27 @@ std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords recor
     if (!records) {
         records = std::make_shared<const RecordList>();
     }
-    check(reader.u32() == LAYOUT, "an index of another layout");
-    const std::size_t verses = records->size();
-    check(reader.u64() == verses, "an index of other verses");
-    const std::string_view arabic_block = reader.text();
-    const std::string_view translation_block = reader.text();
-    std::vector<IndexedSura> suras = read_suras(reader);
-    const std::size_t arabic_limit = token_limit(*records, &AyaRecord::arabic);
-    const std::size_t translation_limit = token_limit(*records, &AyaRecord::translation);
-    // The two sides on two threads, as they are built; one after the other
-    // where no thread can be had.
-    std::future<SideIndex> translation;
-    try {
-        translation =
-            std::async(std::launch::async, read_side, translation_block, verses, translation_limit);
-    } catch (const std::system_error&) {
+    BlockParts parts = read_parts(reader, records->size());
+    // The sides' bytes copied, for the index to view.
+    auto kept = std::make_shared<std::string>();
+    kept->reserve(parts.arabic.size() + parts.translation.size());
+    kept->append(parts.arabic);
+    kept->append(parts.translation);
+    parts.arabic = std::string_view(*kept).substr(0, parts.arabic.size());
+    parts.translation = std::string_view(*kept).substr(parts.arabic.size());
+    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts));
+}
+
+std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
+                                                             std::shared_ptr<const void> kept,
+                                                             std::string_view block) {
+    if (!records) {
+        records = std::make_shared<const RecordList>();
     }
-    SideIndex arabic = read_side(arabic_block, verses, arabic_limit);
-    SideIndex indonesian = translation.valid()
-                               ? translation.get()
-                               : read_side(translation_block, verses, translation_limit);
-    return std::shared_ptr<const SuggestionIndex>(new SuggestionIndex(
-        std::move(records), std::move(arabic), std::move(indonesian), std::move(suras)));
+    ByteReader reader(block);
+    BlockParts parts = read_parts(reader, records->size());
+    reader.expect_end();
+    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts));
 }
 
 } // namespace tavrilo

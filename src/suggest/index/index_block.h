@@ -2,19 +2,25 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "suggest/index/side_builder.h"
 #include "suggest/index/suggestion_index.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavrilo {
 
 // The suggestion index as a byte block, so that a process can take it from a
 // cache instead of building it: every text, id list and list of lists as
-// fixed-width little-endian numbers, the same on any machine. What can be
+// fixed-width little-endian numbers, the same on any machine. A read index
+// views the texts and lists where they lie in the block. What can be
 // derived cheaply and exactly is left out and made again as the block is
-// read: the hash tables (whose cells depend on the machine's byte order),
-// the tokens of each verse, the places of each token and word, the counts,
-// and the keys by length.
+// read: the hash tables (whose cells depend on the machine's byte order)
+// and the counts of words and spellings; the places of each token and
+// word, the counts of tokens and the keys by length when they are first
+// asked for, and the tokens of each verse as they are walked.
 void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 
 // The index that write_suggestion_index wrote, for the records it was built
@@ -22,11 +28,27 @@ void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 // length, id and range is checked before it is used, so a block that does not
 // hold such an index, however made, ends in DamagedBlock and never in a read
 // out of bounds or a walk without end. The reader is left after the index;
-// whether anything may follow is the caller's to check. The index keeps
-// nothing of the block, which may go as soon as this returns. The two sides,
-// and the places in each, are read on threads of their own where threads
-// can be had.
+// whether anything may follow is the caller's to check. The index keeps a
+// copy of what it views, and nothing of the reader's block, which may go as
+// soon as this returns. The words and the keys of each side are read on
+// threads of their own where threads can be had.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
                                                                            ByteReader& reader);
+
+// The same for a block that holds the index and nothing after it, which
+// `kept` keeps alive: the index keeps it and views it rather than copies.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+read_suggestion_index(SharedRecords records, std::shared_ptr<const void> kept,
+                      std::string_view block);
+
+// The block of sides and suras built from `records`, as
+// write_suggestion_index writes it.
+[[nodiscard]] std::string built_index_block(const RecordList& records, const BuiltSide& arabic,
+                                            const BuiltSide& translation,
+                                            const std::vector<IndexedSura>& suras);
+
+// Reads `block`, which built_index_block made for the records of `index`,
+// into `index`, which keeps it.
+void read_built_index(SuggestionIndex& index, std::shared_ptr<const std::string> block);
 
 } // namespace tavrilo

@@ -26,8 +26,7 @@ LoadedWords index_words(const SuggestionIndex& index) {
     const SideIndex& indonesian = index.indonesian();
     for (TokenId token = 0; token < indonesian.token_count; ++token) {
         words.indonesian.push_back(
-            {indonesian.token(token),
-             static_cast<std::uint32_t>(indonesian.token_places[token].size())});
+            {indonesian.token(token), indonesian.token_counts[token].occurrences});
     }
     return words;
 }

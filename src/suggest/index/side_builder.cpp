@@ -3,7 +3,6 @@
 #include "base/token_scan.h"
 #include "suggest/index/text_id_table.h"
 #include "suggest/spelling/arabic_spelling.h"
-#include "suggest/spelling/edit_distance.h"
 #include "suggest/spelling/latin_spelling.h"
 #include "text_matching/code_points.h"
 #include "text_matching/normal_forms.h"
@@ -39,36 +38,9 @@ std::string_view latin_surface(std::string_view raw_word, std::string_view norma
     return raw_word.substr(begin, end - begin);
 }
 
-// Fills a FlatLists from (list, item) pairs given in any order of lists but
-// in order within each list: counting first, then placing.
-template <class Item> class FlatListsFiller {
-public:
-    explicit FlatListsFiller(std::size_t lists)
-        : counts(lists, 0) {}
-
-    void count(std::size_t list, std::uint32_t items) { counts[list] += items; }
-
-    void start(FlatLists<Item>& lists) {
-        lists.starts.assign(counts.size() + 1, 0);
-        for (std::size_t i = 0; i < counts.size(); ++i) {
-            lists.starts[i + 1] = lists.starts[i] + counts[i];
-        }
-        lists.items.resize(lists.starts.back());
-        next.assign(lists.starts.begin(), lists.starts.end() - 1);
-    }
-
-    void put(FlatLists<Item>& lists, std::size_t list, const Item& item) {
-        lists.items[next[list]++] = item;
-    }
-
-private:
-    std::vector<std::uint32_t> counts;
-    std::vector<std::uint32_t> next;
-};
-
 class SideBuilder {
 public:
-    SideBuilder(SideIndex& side, SideText kind, std::size_t verse_count, std::size_t text_bytes)
+    SideBuilder(BuiltSide& side, SideText kind, std::size_t verse_count, std::size_t text_bytes)
         : side(side)
         , kind(kind) {
         // Each run but a verse's last takes at least one byte and one space:
@@ -100,43 +72,14 @@ public:
         verse_starts.push_back(static_cast<std::uint32_t>(verse_raw.size()));
     }
 
-    // Second pass: the lists by verse, word and token.
+    // Second pass: the words of each verse, then the keys.
     void finish() {
         add_spellings();
-        const std::size_t verses = verse_starts.size() - 1;
         side.verse_words.starts.assign(verse_starts.begin(), verse_starts.end());
         side.verse_words.items.resize(verse_raw.size());
-        side.verse_tokens.starts.assign(verses + 1, 0);
-        // The lists' lengths come from the counts per word, not from a walk
-        // over every verse.
-        FlatListsFiller<VersePlace> word_places(side.words.size());
-        FlatListsFiller<VersePlace> token_places(side.token_count);
-        std::size_t all_tokens = 0;
-        for (WordId word = 0; word < side.words.size(); ++word) {
-            const std::uint32_t occurrences = side.words[word].occurrences;
-            word_places.count(word, occurrences);
-            for (const TokenId token : word_tokens[word]) {
-                token_places.count(token, occurrences);
-            }
-            all_tokens += std::size_t{occurrences} * word_tokens[word].size();
-        }
-        side.verse_tokens.items.resize(all_tokens);
-        word_places.start(side.word_places);
-        token_places.start(side.token_places);
-        std::uint32_t next_token = 0;
-        for (std::size_t verse = 0; verse < verses; ++verse) {
-            const auto v = static_cast<std::uint32_t>(verse);
-            std::uint32_t token_position = 0;
-            for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
-                const RawWord& raw = raw_info[verse_raw[i]];
-                side.verse_words.items[i] = {raw.word, raw.surface};
-                word_places.put(side.word_places, raw.word, {v, i - verse_starts[verse]});
-                for (const TokenId token : word_tokens[raw.word]) {
-                    side.verse_tokens.items[next_token++] = token;
-                    token_places.put(side.token_places, token, {v, token_position++});
-                }
-            }
-            side.verse_tokens.starts[verse + 1] = next_token;
+        for (std::size_t i = 0; i < verse_raw.size(); ++i) {
+            const RawWord& raw = raw_info[verse_raw[i]];
+            side.verse_words.items[i] = {raw.word, raw.surface};
         }
         add_keys();
     }
@@ -194,16 +137,11 @@ private:
         if (!added) {
             return id;
         }
-        IndexedWord word;
+        BuiltWord word;
         word.normal_start = static_cast<std::uint32_t>(side.normal_text.size());
         word.normal_size = static_cast<std::uint32_t>(normal_form.size());
         side.normal_text.append(normal_form);
-        // The tokens of every word in one array, so that the walks of
-        // finish() stay within a few dense arrays.
-        for_each_token(normal_form, [this](std::string_view token) {
-            word_tokens.items.push_back(token_for(token));
-        });
-        word_tokens.starts.push_back(static_cast<std::uint32_t>(word_tokens.items.size()));
+        for_each_token(normal_form, [this](std::string_view token) { (void)token_for(token); });
         side.words.push_back(std::move(word));
         return id;
     }
@@ -310,21 +248,14 @@ private:
             return;
         }
         bool added = false;
-        const std::uint32_t key_id = side.words_by_key.add(key, id, added);
-        if (added) {
-            const std::size_t length = key.size();
-            if (side.keys_by_length.size() <= length) {
-                side.keys_by_length.resize(length + 1);
-            }
-            side.keys_by_length[length].push_back({key_id, letter_classes(key)});
-        }
+        (void)side.words_by_key.add(key, id, added);
         if (kind == SideText::translation) {
             latin_consonants_into(key, consonants);
             side.words_by_consonants.add(consonants, id, added);
         }
     }
 
-    SideIndex& side;
+    BuiltSide& side;
     SideText kind;
     std::string normal;
     std::string surface_buffer;
@@ -339,14 +270,13 @@ private:
     std::string raw_text; // the distinct runs, one after another
     std::vector<RawWord> raw_info;
     TextIdTable surface_table;
-    FlatLists<TokenId> word_tokens;          // per word
     std::vector<std::uint32_t> verse_raw;    // the runs of every verse, one after another
     std::vector<std::uint32_t> verse_starts; // where each verse's runs begin
 };
 
 } // namespace
 
-void build_side(SideIndex& side, SideText text, const RecordList& records) {
+void build_side(BuiltSide& side, SideText text, const RecordList& records) {
     const auto text_of = [text](const AyaRecord& record) -> const std::string& {
         return text == SideText::arabic ? record.arabic : record.translation;
     };

@@ -1,6 +1,8 @@
 #include "suggest/index/suggestion_index.h"
 
+#include "suggest/index/index_block.h"
 #include "suggest/index/side_builder.h"
+#include "suggest/index/side_places.h"
 #include "suggest/reference/reference_tables.h"
 #include "suggest/reference/sura_names.h"
 
@@ -61,9 +63,18 @@ TokenId SideIndex::find_token(std::string_view text) const {
 }
 
 WordId SideIndex::find_word(std::string_view text) const {
+    if (words_are_tokens) {
+        return find_token(text);
+    }
     return word_ids.find(text, TextIdTable::hash_of(text),
                          [this](WordId known) -> std::string_view { return normal_form(known); });
 }
+
+SideIndex::SideIndex()
+    : token_places(*this, &token_places_of)
+    , token_counts(*this, &token_counts_of)
+    , word_places(*this, &word_places_of)
+    , keys_by_length(*this, &keys_by_length_of) {}
 
 SuggestionIndex::SuggestionIndex(SharedRecords records)
     : records_(records ? std::move(records) : std::make_shared<const RecordList>()) {
@@ -71,25 +82,27 @@ SuggestionIndex::SuggestionIndex(SharedRecords records)
     // The two sides share nothing but the records: the translation's is
     // built on a second thread while this one builds the Arabic side. Where
     // no thread can be had, the sides are built one after the other.
-    std::future<void> translation;
+    BuiltSide arabic;
+    BuiltSide translation;
+    std::future<void> second;
     try {
-        translation = std::async(std::launch::async, build_side, std::ref(indonesian_),
-                                 SideText::translation, std::cref(list));
+        second = std::async(std::launch::async, build_side, std::ref(translation),
+                            SideText::translation, std::cref(list));
     } catch (const std::system_error&) {
-        build_side(indonesian_, SideText::translation, list);
+        build_side(translation, SideText::translation, list);
     }
-    build_side(arabic_, SideText::arabic, list);
-    if (translation.valid()) {
-        translation.get();
+    build_side(arabic, SideText::arabic, list);
+    if (second.valid()) {
+        second.get();
     }
-    suras_ = indexed_suras(list);
+    // Read as a block that was written would be: one way to the lists that
+    // every suggestion walks.
+    read_built_index(*this, std::make_shared<const std::string>(
+                                built_index_block(list, arabic, translation, indexed_suras(list))));
 }
 
-SuggestionIndex::SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian,
-                                 std::vector<IndexedSura> suras)
+SuggestionIndex::SuggestionIndex(FromBlock, SharedRecords records, std::shared_ptr<const void> kept)
     : records_(std::move(records))
-    , arabic_(std::move(arabic))
-    , indonesian_(std::move(indonesian))
-    , suras_(std::move(suras)) {}
+    , kept_(std::move(kept)) {}
 
 } // namespace tavrilo

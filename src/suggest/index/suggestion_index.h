@@ -1,11 +1,13 @@
 #pragma once
 
 #include "suggest/index/key_lists.h"
+#include "suggest/index/side_views.h"
 #include "suggest/index/text_id_table.h"
 #include "verse_data/aya_record.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,93 +15,124 @@
 
 namespace tavrilo {
 
-using TokenId = std::uint32_t;
-using WordId = std::uint32_t;
+class SideIndex;
 
-// A place in the loaded verses: the verse's position in the records and a
-// position inside it (of a token, or of a word).
-struct VersePlace {
-    std::uint32_t verse;
-    std::uint32_t position;
+// A part of a side made from its other parts the first time it is asked
+// for, on any thread, so that a query that needs none of it costs none of
+// its memory: the places of tokens and words, the counts of tokens, the
+// keys by length.
+template <class Part> class MadeOnFirstUse final {
+public:
+    using Make = Part (*)(const SideIndex&);
+
+    MadeOnFirstUse(const SideIndex& side, Make make)
+        : side_(side)
+        , make_(make) {}
+
+    [[nodiscard]] const Part& get() const {
+        std::call_once(made_, [this] { part_ = make_(side_); });
+        return part_;
+    }
+    operator const Part&() const { return get(); }
+    [[nodiscard]] decltype(auto) operator[](std::size_t i) const { return get()[i]; }
+    [[nodiscard]] std::size_t size() const { return get().size(); }
+    [[nodiscard]] bool empty() const { return get().size() == 0; }
+    [[nodiscard]] auto begin() const { return get().begin(); }
+    [[nodiscard]] auto end() const { return get().end(); }
+
+private:
+    const SideIndex& side_;
+    Make make_;
+    mutable std::once_flag made_;
+    mutable Part part_;
 };
 
-// A word of a verse: a run of text between whitespace, as the reader sees
-// it. Its normal form may hold several tokens: Fir'aun gives "fir aun".
-struct WordSpelling {
-    std::uint32_t surface; // SideIndex::surface(id)
-    std::uint32_t count;
+// A key of words_by_key, for the typo search.
+struct ListedKey {
+    std::uint32_t key;     // its id in words_by_key
+    std::uint64_t letters; // letter_classes of the key
+};
+
+// The keys of a side by their length, each length's in the order of their
+// ids, in one list.
+struct KeysByLength {
+    std::vector<ListedKey> listed; // by length, then by id
+    std::vector<std::span<const ListedKey>> lengths;
+
+    [[nodiscard]] std::span<const ListedKey> operator[](std::size_t length) const {
+        return lengths[length];
+    }
+    [[nodiscard]] std::size_t size() const { return lengths.size(); }
+    [[nodiscard]] auto begin() const { return lengths.begin(); }
+    [[nodiscard]] auto end() const { return lengths.end(); }
+};
+
+// How often a token stands in a side's verses, and in how many verses.
+struct TokenCount {
+    std::uint32_t occurrences = 0;
+    std::uint32_t verses = 0;
 };
 
 struct IndexedWord {
-    // Its normal form, in SideIndex::normal_text: tokens joined by one
-    // space, marks ignored.
-    std::uint32_t normal_start = 0;
-    std::uint32_t normal_size = 0;
     std::uint32_t occurrences = 0;
-};
-
-struct VerseWord {
-    WordId word;
-    std::uint32_t surface;
-};
-
-// Lists of lists kept in one array: list i is items[starts[i]] up to
-// items[starts[i + 1]]. Few allocations, and a walk stays in one place.
-template <class Item> struct FlatLists {
-    std::vector<std::uint32_t> starts{0};
-    std::vector<Item> items;
-
-    [[nodiscard]] std::span<const Item> operator[](std::size_t i) const {
-        return {items.data() + starts[i], items.data() + starts[i + 1]};
-    }
-    [[nodiscard]] std::size_t size() const { return starts.size() - 1; }
 };
 
 // One side of the loaded verses (the Arabic texts or the translations), in
 // the search's normal form with marks ignored: tokens with their places for
 // counting, and the distinct words with their spellings and keys for finding
-// what a reader meant.
-struct SideIndex {
-    TextIdTable token_ids;                      // by the token's text
-    std::string token_text;                     // the distinct tokens, one after another
-    std::vector<std::uint32_t> token_starts{0}; // token i: token_text[starts[i], starts[i + 1])
-    std::uint32_t token_count = 0;              // the number of distinct tokens
-    FlatLists<VersePlace> token_places;         // per token, in file order
-    FlatLists<TokenId> verse_tokens;            // per verse: its normal form
+// what a reader meant. Its texts and lists are views of the side's bytes in
+// an index block (index_block.h), which the SuggestionIndex keeps; only what
+// the block leaves out is made as it is read, and the places of tokens and
+// words, the counts of tokens and the keys by length when first asked for.
+// It stays where it is made.
+class SideIndex final {
+public:
+    SideIndex();
+    SideIndex(const SideIndex&) = delete;
+    SideIndex& operator=(const SideIndex&) = delete;
 
-    TextIdTable word_ids; // by normal form
-    std::vector<IndexedWord> words;
-    FlatLists<WordSpelling>
-        word_spellings;                // per word: every distinct surface, in order of first use
-    std::string normal_text;           // the words' normal forms, one after another
-    FlatLists<VersePlace> word_places; // per word: (verse, word position), in file order
-    FlatLists<VerseWord> verse_words;  // per verse, in order
-    std::string surface_text;          // the distinct surfaces, one after another
-    std::vector<std::uint32_t> surface_starts{0}; // as token_starts
+    std::string_view block; // the side's bytes, all of them
+
+    TextIdTable token_ids;       // by the token's text
+    std::string_view token_text; // the distinct tokens, one after another
+    BlockU32s token_starts;      // token i: token_text[starts[i], starts[i + 1])
+    std::uint32_t token_count = 0;
+    MadeOnFirstUse<FlatLists<VersePlace>> token_places;   // per token, in file order
+    MadeOnFirstUse<std::vector<TokenCount>> token_counts; // per token
+    VerseTokenLists verse_tokens;                         // per verse: its normal form
+
+    TextIdTable word_ids;           // by normal form, unless the words are the tokens
+    bool words_are_tokens = false;  // word i is token i
+    std::vector<IndexedWord> words; // per word
+    std::string_view normal_text;   // the words' normal forms, one after another
+    BlockU32s word_starts;          // word i: normal_text[starts[i], starts[i + 1])
+    IdListsView word_tokens;        // per word, the tokens of its normal form
+    SpellingLists word_spellings;   // per word: every distinct surface, in order of first use
+    MadeOnFirstUse<FlatLists<VersePlace>>
+        word_places;               // per word: (verse, word position), in file order
+    VerseWordLists verse_words;    // per verse, in order
+    std::vector<WordId> word_of;   // per spelling
+    std::string_view surface_text; // the distinct surfaces, one after another
+    BlockU32s surface_starts;      // as token_starts
     // False for a surface that is no word to offer: "(doa)nya" holds a
     // bracket, which the search reads as a space.
-    std::vector<bool> surface_offered;
+    ByteFlags surface_offered;
 
     // Words by their loose key, and the keys by length for the typo search.
-    struct ListedKey {
-        std::uint32_t key;     // its id in words_by_key
-        std::uint64_t letters; // letter_classes of the key
-    };
+    using ListedKey = tavrilo::ListedKey;
     KeyLists words_by_key;
-    std::vector<std::vector<ListedKey>> keys_by_length;
+    MadeOnFirstUse<KeysByLength> keys_by_length;
     // Latin words by their consonants; empty for the Arabic side.
     KeyLists words_by_consonants;
 
     [[nodiscard]] std::string_view token(TokenId id) const {
-        return std::string_view(token_text)
-            .substr(token_starts[id], token_starts[id + 1] - token_starts[id]);
+        return token_text.substr(token_starts[id], token_starts[id + 1] - token_starts[id]);
     }
     [[nodiscard]] std::string_view normal_form(WordId id) const {
-        return std::string_view(normal_text).substr(words[id].normal_start, words[id].normal_size);
+        return normal_text.substr(word_starts[id], word_starts[id + 1] - word_starts[id]);
     }
     [[nodiscard]] std::string_view surface(std::uint32_t id) const {
-        return std::string_view(surface_text)
-            .substr(surface_starts[id], surface_starts[id + 1] - surface_starts[id]);
+        return surface_text.substr(surface_starts[id], surface_starts[id + 1] - surface_starts[id]);
     }
     [[nodiscard]] std::size_t surface_count() const { return surface_starts.size() - 1; }
     // TextIdTable::NONE for a text that is no token, or no word, of this side.
@@ -118,11 +151,14 @@ struct IndexedSura {
 
 class ByteReader;
 
-// Everything the suggestions read, built once from one load's records. It
-// keeps the records alive; the search itself never uses it.
+// Everything the suggestions read, built once from one load's records, or
+// read from a block that was. It keeps the records alive, and the block its
+// sides view; the search itself never uses it.
 class SuggestionIndex final {
 public:
     explicit SuggestionIndex(SharedRecords records);
+    SuggestionIndex(const SuggestionIndex&) = delete;
+    SuggestionIndex& operator=(const SuggestionIndex&) = delete;
 
     [[nodiscard]] const SharedRecords& records() const { return records_; }
     [[nodiscard]] const SideIndex& arabic() const { return arabic_; }
@@ -133,14 +169,13 @@ public:
     }
 
 private:
-    // The sides read back from a block (index_block.h), for the records they
-    // were built from.
-    SuggestionIndex(SharedRecords records, SideIndex arabic, SideIndex indonesian,
-                    std::vector<IndexedSura> suras);
-    friend std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
-                                                                        ByteReader& reader);
+    // An index to be read from a block that `kept` keeps alive.
+    struct FromBlock {};
+    SuggestionIndex(FromBlock, SharedRecords records, std::shared_ptr<const void> kept);
+    friend class IndexBlockReader;
 
     SharedRecords records_;
+    std::shared_ptr<const void> kept_;
     SideIndex arabic_;
     SideIndex indonesian_;
     std::vector<IndexedSura> suras_;

@@ -9,25 +9,34 @@
 
 namespace tavrilo {
 
-std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, const SideIndex& side,
-                                            const std::string& normal_form,
-                                            const VerseFilter& filter) {
-    std::vector<std::uint32_t> verses;
+namespace {
+
+// The tokens of `normal_form` on `side`; none when one of them is no token
+// of it.
+std::vector<TokenId> run_tokens(const SideIndex& side, const std::string& normal_form) {
     std::vector<TokenId> tokens;
     for (const std::string_view token : split_tokens(normal_form)) {
         const TokenId id = side.find_token(token);
         if (id == TextIdTable::NONE) {
-            return verses;
+            return {};
         }
         tokens.push_back(id);
     }
+    return tokens;
+}
+
+std::vector<std::uint32_t> run_places(const SuggestionIndex& index, const SideIndex& side,
+                                      const std::vector<TokenId>& tokens,
+                                      const VerseFilter& filter) {
+    std::vector<std::uint32_t> verses;
     if (tokens.empty()) {
         return verses;
     }
     // Walk the places of the rarest token of the row.
     std::size_t anchor = 0;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
-        if (side.token_places[tokens[i]].size() < side.token_places[tokens[anchor]].size()) {
+        if (side.token_counts[tokens[i]].occurrences <
+            side.token_counts[tokens[anchor]].occurrences) {
             anchor = i;
         }
     }
@@ -36,42 +45,65 @@ std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, const 
             (!filter.admits_every_verse() && !filter.admits((*index.records())[place.verse]))) {
             continue;
         }
-        const std::span<const TokenId> verse = side.verse_tokens[place.verse];
+        // One token is found where it stands.
+        if (tokens.size() == 1) {
+            verses.push_back(place.verse);
+            continue;
+        }
+        const TokenRun verse = side.verse_tokens[place.verse];
         const std::size_t start = place.position - anchor;
         if (start + tokens.size() <= verse.size() &&
             std::equal(tokens.begin(), tokens.end(),
-                       verse.begin() + static_cast<std::ptrdiff_t>(start))) {
+                       std::next(verse.begin(), static_cast<std::ptrdiff_t>(start)))) {
             verses.push_back(place.verse);
         }
     }
     return verses;
 }
 
+} // namespace
+
+std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, const SideIndex& side,
+                                            const std::string& normal_form,
+                                            const VerseFilter& filter) {
+    return run_places(index, side, run_tokens(side, normal_form), filter);
+}
+
 WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery& query) {
-    std::vector<std::uint32_t> places;
+    std::vector<TokenId> arabic;
     if (query.sides().arabic) {
         // The index holds the words with their marks ignored.
-        std::string marks_ignored;
-        const std::string* arabic = &query.arabic_form();
-        if (!query.ignore_marks()) {
-            marks_ignored = normalize_arabic(query.raw_text(), true);
-            arabic = &marks_ignored;
-        }
-        places = token_run_places(index, index.arabic(), *arabic, query.filter());
+        arabic = run_tokens(index.arabic(), query.ignore_marks()
+                                                ? query.arabic_form()
+                                                : normalize_arabic(query.raw_text(), true));
     }
+    std::vector<TokenId> indonesian;
     if (query.sides().indonesian) {
-        const std::vector<std::uint32_t> more =
-            token_run_places(index, index.indonesian(), query.indonesian_form(), query.filter());
-        std::vector<std::uint32_t> merged;
-        merged.reserve(places.size() + more.size());
-        std::merge(places.begin(), places.end(), more.begin(), more.end(),
-                   std::back_inserter(merged));
-        places = std::move(merged);
+        indonesian = run_tokens(index.indonesian(), query.indonesian_form());
     }
     WholeWordCount count;
-    count.occurrences = places.size();
+    // One token on one side, in every verse: the side's count of it says
+    // what its places would.
+    if (query.filter().admits_every_verse() && (arabic.empty() || indonesian.empty()) &&
+        arabic.size() + indonesian.size() <= 1) {
+        if (!arabic.empty()) {
+            count = {index.arabic().token_counts[arabic.front()].verses,
+                     index.arabic().token_counts[arabic.front()].occurrences};
+        } else if (!indonesian.empty()) {
+            count = {index.indonesian().token_counts[indonesian.front()].verses,
+                     index.indonesian().token_counts[indonesian.front()].occurrences};
+        }
+        return count;
+    }
+    std::vector<std::uint32_t> places = run_places(index, index.arabic(), arabic, query.filter());
+    const std::vector<std::uint32_t> more =
+        run_places(index, index.indonesian(), indonesian, query.filter());
+    std::vector<std::uint32_t> merged;
+    merged.reserve(places.size() + more.size());
+    std::merge(places.begin(), places.end(), more.begin(), more.end(), std::back_inserter(merged));
+    count.occurrences = merged.size();
     count.verses = static_cast<std::size_t>(
-        std::distance(places.begin(), std::unique(places.begin(), places.end())));
+        std::distance(merged.begin(), std::unique(merged.begin(), merged.end())));
     return count;
 }
 
