@@ -114,6 +114,22 @@ std::shared_ptr<const KeptBytes> kept_section(const LoadedVerses& loaded, std::u
     return bytes;
 }
 
+// The limits an index block of `loaded` is checked against. Records whose
+// texts were left out are measured by the forms the cache holds of them,
+// which the index's tokens are made from: no shorter than the forms' text.
+std::optional<TokenLimits> token_limits(const LoadedVerses& loaded) {
+    if (!loaded.numbers_only) {
+        return std::nullopt;
+    }
+    const auto length = [&loaded](CacheSection tag) -> std::size_t {
+        const SectionEntry* entry = loaded.cache->index.find(static_cast<std::uint32_t>(tag));
+        return entry != nullptr ? entry->length : 0;
+    };
+    const std::size_t verses = loaded.records->size();
+    return TokenLimits{token_limit_of(length(CacheSection::arabic_without_marks), verses),
+                       token_limit_of(length(CacheSection::indonesian), verses)};
+}
+
 } // namespace
 
 std::string suggestion_index_section(const SuggestionIndex& index) {
@@ -129,17 +145,29 @@ std::optional<std::string> encode_cache_with_index(const CacheKey& key,
         {{SUGGESTION_INDEX_SECTION, suggestion_index_section(SuggestionIndex(records))}});
 }
 
-std::shared_ptr<const SuggestionIndex> suggestion_index_of(const LoadedVerses& loaded,
-                                                           OptionalSections* to_store) {
+std::shared_ptr<const SuggestionIndex> cached_suggestion_index(const LoadedVerses& loaded) {
     if (const std::shared_ptr<const KeptBytes> section =
             kept_section(loaded, SUGGESTION_INDEX_SECTION)) {
         try {
             // The index views the section where it lies, and keeps it.
-            return read_suggestion_index(loaded.records, section, section->view());
+            return read_suggestion_index(loaded.records, section, section->view(),
+                                         token_limits(loaded));
         } catch (const DamagedBlock&) {
-            // Sound by its hash yet no index of these records: made afresh
-            // below, and written over.
+            // Sound by its hash yet no index of these records.
         }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const SuggestionIndex> suggestion_index_of(const LoadedVerses& loaded,
+                                                           OptionalSections* to_store) {
+    if (auto cached = cached_suggestion_index(loaded)) {
+        return cached;
+    }
+    // None, or a damaged one: made afresh, and written over; never from
+    // records whose texts were left out.
+    if (loaded.numbers_only) {
+        throw UnreadableForm();
     }
     auto index = std::make_shared<const SuggestionIndex>(loaded.records);
     if (to_store != nullptr) {

@@ -14,6 +14,12 @@ namespace tavrilo {
 // The optional cache section that holds the suggestion index of the records.
 inline constexpr std::uint32_t SUGGESTION_INDEX_SECTION = FIRST_OPTIONAL_SECTION;
 
+// The suggestion index of `loaded` as the cache it came from holds it, never
+// built: null when that holds none, or one that is damaged or of other
+// records.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+cached_suggestion_index(const LoadedVerses& loaded);
+
 // The suggestion index of `loaded`: read from the cache it came from when
 // that holds a sound one, else built from its records. A built index is
 // also written as a section into `to_store` (when given), for the caller to

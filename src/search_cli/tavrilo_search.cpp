@@ -214,7 +214,42 @@ void print_csv(const cli::Options& options, const HitList& hits) {
     write_stdout(bytes);
 }
 
+// The suggestions from a cache that holds the index, which with the verses'
+// numbers is all they read; nothing printed and false where the cache has
+// no sound index or a form it must give cannot be read.
+bool suggested_from_cache(const cli::Options& options, int& status) {
+    // Word forms need the families of the records' texts.
+    if (options.word_forms) {
+        return false;
+    }
+    const std::shared_ptr<const OpenCache> cache = open_verse_cache(data_path(options));
+    if (!cache || cache->index.find(SUGGESTION_INDEX_SECTION) == nullptr) {
+        return false;
+    }
+    const std::optional<LoadedVerses> loaded = verse_numbers_from_cache(cache);
+    if (!loaded) {
+        return false;
+    }
+    try {
+        const std::shared_ptr<const SuggestionIndex> index = cached_suggestion_index(*loaded);
+        if (!index) {
+            return false;
+        }
+        check_numbering(options, *loaded->records);
+        const std::vector<Suggestion> suggestions = suggest(*index, search_query(options));
+        write_stdout(cli::format_suggestions(*index, suggestions));
+        status = suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
+        keep_until_exit(index);
+        return true;
+    } catch (const UnreadableForm&) {
+        return false;
+    }
+}
+
 int print_suggestions(const cli::Options& options) {
+    if (int status = EXIT_HITS; suggested_from_cache(options, status)) {
+        return status;
+    }
     constexpr std::uint32_t WANTED[] = {SUGGESTION_INDEX_SECTION};
     LoadedVerses loaded = load_records(options, WANTED);
     check_numbering(options, *loaded.records);

@@ -222,17 +222,6 @@ void read_side_keys(std::string_view block, SideIndex& side, const KeysAt& at) {
     reader.expect_end();
 }
 
-// The most tokens that one text of every record can give: a token takes at
-// least one byte, and a few characters (ﷺ) stand for a phrase, so well
-// above one a byte.
-std::size_t token_limit(const RecordList& records, const std::string AyaRecord::*text) {
-    std::size_t bytes = 0;
-    for (const AyaRecord& record : records) {
-        bytes += (record.*text).size();
-    }
-    return 4 * bytes + records.size();
-}
-
 std::vector<IndexedSura> read_suras(ByteReader& reader) {
     std::vector<IndexedSura> suras;
     // Each sura takes at least the 8 bytes of its index.
@@ -276,11 +265,11 @@ BlockParts read_parts(ByteReader& reader, std::size_t verses) {
 // Reads the sides of an index block into an index, each where it lies.
 class IndexBlockReader {
 public:
-    static void read_sides(SuggestionIndex& index, const BlockParts& parts) {
-        const RecordList& records = *index.records_;
-        const std::size_t verses = records.size();
-        const std::size_t arabic_limit = token_limit(records, &AyaRecord::arabic);
-        const std::size_t translation_limit = token_limit(records, &AyaRecord::translation);
+    static void read_sides(SuggestionIndex& index, const BlockParts& parts,
+                           const TokenLimits& limits) {
+        const std::size_t verses = index.records_->size();
+        const std::size_t arabic_limit = limits.arabic;
+        const std::size_t translation_limit = limits.translation;
         const KeysAt arabic_keys = keys_at(parts.arabic);
         const KeysAt translation_keys = keys_at(parts.translation);
         // The words and the keys of each side are independent: four tasks,
@@ -296,11 +285,13 @@ public:
         run_all(tasks);
     }
 
-    static std::shared_ptr<const SuggestionIndex>
-    read(SharedRecords records, std::shared_ptr<const void> kept, BlockParts parts) {
+    static std::shared_ptr<const SuggestionIndex> read(SharedRecords records,
+                                                       std::shared_ptr<const void> kept,
+                                                       BlockParts parts,
+                                                       const TokenLimits& limits) {
         std::shared_ptr<SuggestionIndex> index(
             new SuggestionIndex(SuggestionIndex::FromBlock{}, std::move(records), std::move(kept)));
-        read_sides(*index, parts);
+        read_sides(*index, parts, limits);
         index->suras_ = std::move(parts.suras);
         return index;
     }
@@ -310,7 +301,7 @@ public:
         BlockParts parts = read_parts(reader, index.records_->size());
         reader.expect_end();
         index.kept_ = std::move(block);
-        read_sides(index, parts);
+        read_sides(index, parts, token_limits_of(*index.records_));
         index.suras_ = std::move(parts.suras);
     }
 };
@@ -332,19 +323,36 @@ std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords recor
     kept->append(parts.translation);
     parts.arabic = std::string_view(*kept).substr(0, parts.arabic.size());
     parts.translation = std::string_view(*kept).substr(parts.arabic.size());
-    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts));
+    const TokenLimits limits = token_limits_of(*records);
+    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts), limits);
 }
 
 std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
                                                              std::shared_ptr<const void> kept,
-                                                             std::string_view block) {
+                                                             std::string_view block,
+                                                             std::optional<TokenLimits> limits) {
     if (!records) {
         records = std::make_shared<const RecordList>();
     }
     ByteReader reader(block);
     BlockParts parts = read_parts(reader, records->size());
     reader.expect_end();
-    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts));
+    const TokenLimits checked = limits ? *limits : token_limits_of(*records);
+    return IndexBlockReader::read(std::move(records), std::move(kept), std::move(parts), checked);
+}
+
+std::size_t token_limit_of(std::size_t bytes, std::size_t verses) {
+    return 4 * bytes + verses;
+}
+
+TokenLimits token_limits_of(const RecordList& records) {
+    TokenLimits bytes;
+    for (const AyaRecord& record : records) {
+        bytes.arabic += record.arabic.size();
+        bytes.translation += record.translation.size();
+    }
+    return {token_limit_of(bytes.arabic, records.size()),
+            token_limit_of(bytes.translation, records.size())};
 }
 
 } // namespace tavrilo

@@ -6,6 +6,7 @@
 #include "suggest/index/suggestion_index.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +36,25 @@ void write_suggestion_index(const SuggestionIndex& index, ByteWriter& writer);
 [[nodiscard]] std::shared_ptr<const SuggestionIndex> read_suggestion_index(SharedRecords records,
                                                                            ByteReader& reader);
 
+// The most tokens the verses of each side can hold, which a block is
+// checked against: a token takes at least one byte of a text, and a few
+// characters (ﷺ) stand for a phrase, so well above one a byte.
+struct TokenLimits {
+    std::size_t arabic = 0;
+    std::size_t translation = 0;
+};
+// The limits for texts of `bytes` bytes in `verses` verses, and for the
+// texts of `records`.
+[[nodiscard]] std::size_t token_limit_of(std::size_t bytes, std::size_t verses);
+[[nodiscard]] TokenLimits token_limits_of(const RecordList& records);
+
 // The same for a block that holds the index and nothing after it, which
 // `kept` keeps alive: the index keeps it and views it rather than copies.
+// The limits are those of the records' texts unless given: records whose
+// texts were left out are read with limits found otherwise.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 read_suggestion_index(SharedRecords records, std::shared_ptr<const void> kept,
-                      std::string_view block);
+                      std::string_view block, std::optional<TokenLimits> limits = std::nullopt);
 
 // The block of sides and suras built from `records`, as
 // write_suggestion_index writes it.
