@@ -104,5 +104,30 @@ TEST(CachedSuggestionIndex, ThePrebuiltCacheHoldsTheBundledFilesIndex) {
               suggestion_index_section(SuggestionIndex(loaded.records)));
 }
 
+TEST(CachedSuggestionIndex, TheVersesNumbersAloneReadTheSameIndex) {
+    const fs::path data = TAVRILO_BUNDLED_DATA_FILE;
+    const CachePlaces prebuilt{{TAVRILO_PREBUILT_CACHE_FILE}, std::nullopt};
+    const LoadedVerses whole = load_verses(data, {}, CacheStoring::before_return, prebuilt, WANTED);
+    const std::shared_ptr<const OpenCache> cache = open_verse_cache(data, prebuilt);
+    ASSERT_TRUE(cache);
+    const std::optional<LoadedVerses> numbers = verse_numbers_from_cache(cache);
+    ASSERT_TRUE(numbers);
+    const auto index = cached_suggestion_index(*numbers);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(suggestion_index_section(*index),
+              suggestion_index_section(*suggestion_index_of(whole)));
+
+    // Without a section to read, no index is made from records without texts.
+    const TempDir dir;
+    const fs::path small = dir.write("data.xml", read_bytes(SMALL_XML));
+    const CachePlaces places{{}, dir.path() / "cache"};
+    (void)load_verses(small, {}, CacheStoring::before_return, places);
+    const std::optional<LoadedVerses> bare =
+        verse_numbers_from_cache(open_verse_cache(small, places));
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(cached_suggestion_index(*bare), nullptr);
+    EXPECT_THROW((void)suggestion_index_of(*bare), UnreadableForm);
+}
+
 } // namespace
 } // namespace tavrilo
