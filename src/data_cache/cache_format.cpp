@@ -40,6 +40,17 @@ std::string records_section(const RecordList& records) {
     return out.take();
 }
 
+std::string verse_numbers_section(const RecordList& records) {
+    ByteWriter out;
+    out.u64(records.size());
+    for (const AyaRecord& record : records) {
+        out.i64(record.sura_index);
+        out.text(record.sura_name);
+        out.i64(record.aya_index);
+    }
+    return out.take();
+}
+
 std::optional<std::string> form_section(const VerseFormColumn& column) {
     if (column.joined().size() > std::numeric_limits<std::uint32_t>::max()) {
         return std::nullopt;
@@ -166,6 +177,8 @@ std::optional<std::string> encode_cache(const CacheKey& key, const RecordList& r
         }
         sections.emplace_back(static_cast<std::uint32_t>(tag), std::move(*bytes));
     }
+    sections.emplace_back(static_cast<std::uint32_t>(CacheSection::verse_numbers),
+                          verse_numbers_section(records));
     for (const auto& [tag, bytes] : optional) {
         if (tag >= FIRST_OPTIONAL_SECTION) {
             sections.emplace_back(tag, bytes);
@@ -236,7 +249,8 @@ std::optional<CacheIndex> read_cache_index(const CacheBytes& bytes, const CacheK
             return std::nullopt;
         }
         for (const CacheSection tag : {CacheSection::records, CacheSection::arabic_without_marks,
-                                       CacheSection::arabic_with_marks, CacheSection::indonesian}) {
+                                       CacheSection::arabic_with_marks, CacheSection::indonesian,
+                                       CacheSection::verse_numbers}) {
             if (index.find(static_cast<std::uint32_t>(tag)) == nullptr) {
                 return std::nullopt;
             }
@@ -296,6 +310,25 @@ std::optional<RecordList> read_records_section(const CacheBytes& bytes, const Se
     return records;
 }
 
+std::optional<RecordList> read_verse_numbers_section(const CacheBytes& bytes,
+                                                     const SectionEntry& entry) {
+    return read_section(bytes, entry, [](BodyReader& in) {
+        // Two numbers and an empty name at the least.
+        constexpr std::uint64_t SMALLEST_NUMBERS = 3 * sizeof(std::uint64_t);
+        const std::uint64_t count = in.u64();
+        if (count == 0 || count > in.left() / SMALLEST_NUMBERS) {
+            throw DamagedBlock("verse count out of range");
+        }
+        RecordList records(static_cast<std::size_t>(count));
+        for (AyaRecord& record : records) {
+            record.sura_index = in.i64();
+            record.sura_name = in.text();
+            record.aya_index = in.i64();
+        }
+        return records;
+    });
+}
+
 namespace {
 
 // The ends of a form section's verses, checked against its text's length
@@ -352,6 +385,18 @@ std::optional<std::string> read_raw_section(const CacheBytes& bytes, const Secti
     return read_section(bytes, entry, [&entry](BodyReader& in) { return in.raw(entry.length); });
 }
 
+namespace {
+
+bool same_numbers(const RecordList& numbers, const RecordList& records) {
+    return std::equal(numbers.begin(), numbers.end(), records.begin(), records.end(),
+                      [](const AyaRecord& a, const AyaRecord& b) {
+                          return a.sura_index == b.sura_index && a.sura_name == b.sura_name &&
+                                 a.aya_index == b.aya_index;
+                      });
+}
+
+} // namespace
+
 std::optional<CacheContents> decode_cache(std::string_view file, const CacheKey& expected,
                                           std::span<const std::uint32_t> wanted) {
     const BlockBytes bytes(file);
@@ -367,6 +412,11 @@ std::optional<CacheContents> decode_cache(std::string_view file, const CacheKey&
         return std::nullopt;
     }
     const std::size_t verses = records->size();
+    const std::optional<RecordList> numbers =
+        read_verse_numbers_section(bytes, entry(CacheSection::verse_numbers));
+    if (!numbers || !same_numbers(*numbers, *records)) {
+        return std::nullopt;
+    }
     std::optional<VerseFormColumn> columns[3];
     const CacheSection tags[3] = {CacheSection::arabic_without_marks,
                                   CacheSection::arabic_with_marks, CacheSection::indonesian};

@@ -27,13 +27,14 @@ namespace tavrilo {
 //   sections one after the other from the end of the table to the end of
 //            the file, each as ByteWriter wrote it
 // Each section is checked against its hash when it is read, so a reader
-// reads only the sections it needs. Every cache holds the four below; one
+// reads only the sections it needs. Every cache holds the five below; one
 // from FIRST_OPTIONAL_SECTION up is read only by whoever asks for it.
 enum class CacheSection : std::uint32_t {
     records = 1,              // their number, then each record's six fields in order
     arabic_without_marks = 2, // each form: the end of each verse's form, then the text
     arabic_with_marks = 3,
     indonesian = 4,
+    verse_numbers = 5, // their number, then each record's sura index, sura name and verse index
 };
 inline constexpr std::uint32_t FIRST_OPTIONAL_SECTION = 100;
 
@@ -123,6 +124,10 @@ stream_form_section(const CacheBytes& bytes, const SectionEntry& entry, const Fo
 // wrong. `verses` is the number of records the forms must cover.
 [[nodiscard]] std::optional<RecordList> read_records_section(const CacheBytes& bytes,
                                                              const SectionEntry& entry);
+// The records of a verse numbers section: their numbers and sura names,
+// every text empty.
+[[nodiscard]] std::optional<RecordList> read_verse_numbers_section(const CacheBytes& bytes,
+                                                                   const SectionEntry& entry);
 [[nodiscard]] std::optional<VerseFormColumn>
 read_form_section(const CacheBytes& bytes, const SectionEntry& entry, std::size_t verses);
 [[nodiscard]] std::optional<std::string> read_raw_section(const CacheBytes& bytes,

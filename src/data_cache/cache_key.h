@@ -11,7 +11,7 @@
 namespace tavrilo {
 
 // The layout of a cache file; raised whenever what it holds or how changes.
-inline constexpr std::uint32_t CACHE_FORMAT_VERSION = 1;
+inline constexpr std::uint32_t CACHE_FORMAT_VERSION = 2;
 
 // What a cache file must have been made from to stand for a data file: the
 // file's bytes (their hash and their number) and the program that read them

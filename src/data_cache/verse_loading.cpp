@@ -128,20 +128,13 @@ std::optional<LoadedVerses> verse_numbers_from_cache(const std::shared_ptr<const
     const auto entry = [&cache](CacheSection tag) {
         return *cache.index.find(static_cast<std::uint32_t>(tag));
     };
-    auto records = std::make_shared<RecordList>();
-    const auto reserve = [&records](std::size_t count) {
-        records->reserve(count);
-    };
-    const auto keep_numbers = [&records](const RecordView& record) {
-        records->push_back(
-            {record.sura_index, std::string(record.sura_name), record.aya_index, {}, {}, {}});
-    };
-    if (!stream_records_section(*cache.bytes, entry(CacheSection::records), reserve,
-                                keep_numbers)) {
+    std::optional<RecordList> records =
+        read_verse_numbers_section(*cache.bytes, entry(CacheSection::verse_numbers));
+    if (!records) {
         return std::nullopt;
     }
     LoadedVerses loaded;
-    loaded.records = std::move(records);
+    loaded.records = std::make_shared<const RecordList>(std::move(*records));
     loaded.from_cache = true;
     loaded.numbers_only = true;
     loaded.key = cache.index.key;

@@ -32,6 +32,7 @@ constexpr std::uint32_t TAG_NO_MARKS =
     static_cast<std::uint32_t>(CacheSection::arabic_without_marks);
 constexpr std::uint32_t TAG_MARKS = static_cast<std::uint32_t>(CacheSection::arabic_with_marks);
 constexpr std::uint32_t TAG_INDONESIAN = static_cast<std::uint32_t>(CacheSection::indonesian);
+constexpr std::uint32_t TAG_NUMBERS = static_cast<std::uint32_t>(CacheSection::verse_numbers);
 
 struct SmallCache {
     ReadFile read;
@@ -144,6 +145,17 @@ std::string records_bytes(std::uint64_t count, const std::vector<std::string>& t
     return out.take();
 }
 
+std::string numbers_bytes(std::uint64_t count, std::int64_t aya) {
+    ByteWriter out;
+    out.u64(count);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        out.i64(1);
+        out.text("Al-Fatihah");
+        out.i64(aya);
+    }
+    return out.take();
+}
+
 std::string form_bytes(const std::vector<std::uint32_t>& ends, std::string_view text) {
     ByteWriter out;
     out.u32_array(ends);
@@ -153,13 +165,14 @@ std::string form_bytes(const std::vector<std::uint32_t>& ends, std::string_view 
 
 using Sections = std::vector<std::pair<std::uint32_t, std::string>>;
 
-// Two records and their three forms, all sound.
+// Two records, their three forms and their numbers, all sound.
 Sections sound_sections() {
     const std::string form = form_bytes({2, 4}, "abcd");
     return {{TAG_RECORDS, records_bytes(2, {"ab", "cd"})},
             {TAG_NO_MARKS, form},
             {TAG_MARKS, form},
-            {TAG_INDONESIAN, form}};
+            {TAG_INDONESIAN, form},
+            {TAG_NUMBERS, numbers_bytes(2, 1)}};
 }
 
 TEST(CacheFormat, CraftedSectionsArePassedOver) {
@@ -224,7 +237,19 @@ TEST(CacheFormat, CraftedSectionsArePassedOver) {
          }},
         {"a form missing",
          [](Sections& s) {
+             s.erase(s.begin() + 3);
+         }},
+        {"the numbers missing",
+         [](Sections& s) {
              s.pop_back();
+         }},
+        {"numbers of other verses",
+         [](Sections& s) {
+             s[4].second = numbers_bytes(2, 2);
+         }},
+        {"numbers of fewer verses",
+         [](Sections& s) {
+             s[4].second = numbers_bytes(1, 1);
          }},
         {"the records missing",
          [](Sections& s) {
@@ -283,7 +308,7 @@ TEST(CacheFormat, CraftedTablesArePassedOver) {
         };
     const auto same = [](std::uint32_t&, std::uint64_t&, std::uint64_t&) {
     };
-    ASSERT_TRUE(decode_cache(seal_cache_table(key, table(4, 0, same), rest), key));
+    ASSERT_TRUE(decode_cache(seal_cache_table(key, table(5, 0, same), rest), key));
 
     const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
     struct Craft {
@@ -291,24 +316,24 @@ TEST(CacheFormat, CraftedTablesArePassedOver) {
         std::string file;
     };
     const std::vector<Craft> crafts = {
-        {"more entries than the table holds", seal_cache_table(key, table(5, 0, same), rest)},
+        {"more entries than the table holds", seal_cache_table(key, table(6, 0, same), rest)},
         {"more entries than there are bytes", seal_cache_table(key, table(~0U, 0, same), rest)},
-        {"fewer entries than the table holds", seal_cache_table(key, table(3, 0, same), rest)},
+        {"fewer entries than the table holds", seal_cache_table(key, table(4, 0, same), rest)},
         {"a section inside the table",
-         seal_cache_table(key, table(4, 0, [](auto&, auto& offset, auto&) { offset -= 1; }), rest)},
+         seal_cache_table(key, table(5, 0, [](auto&, auto& offset, auto&) { offset -= 1; }), rest)},
         {"a gap before a section",
-         seal_cache_table(key, table(4, 2, [](auto&, auto& offset, auto&) { offset += 1; }), rest)},
+         seal_cache_table(key, table(5, 2, [](auto&, auto& offset, auto&) { offset += 1; }), rest)},
         {"sections overlapping",
-         seal_cache_table(key, table(4, 1, [](auto&, auto&, auto& length) { length += 1; }), rest)},
+         seal_cache_table(key, table(5, 1, [](auto&, auto&, auto& length) { length += 1; }), rest)},
         {"a length past the end",
-         seal_cache_table(key, table(4, 3, [&](auto&, auto&, auto& length) { length = max; }),
+         seal_cache_table(key, table(5, 3, [&](auto&, auto&, auto& length) { length = max; }),
                           rest)},
         {"an offset past the end",
-         seal_cache_table(key, table(4, 3, [&](auto&, auto& offset, auto&) { offset = max; }),
+         seal_cache_table(key, table(5, 3, [&](auto&, auto& offset, auto&) { offset = max; }),
                           rest)},
-        {"bytes after the last section", seal_cache_table(key, table(4, 0, same), rest + "x")},
+        {"bytes after the last section", seal_cache_table(key, table(5, 0, same), rest + "x")},
         {"a tag changed",
-         seal_cache_table(key, table(4, 2, [](auto& tag, auto&, auto&) { tag = EXTRA; }), rest)},
+         seal_cache_table(key, table(5, 2, [](auto& tag, auto&, auto&) { tag = EXTRA; }), rest)},
     };
     for (const Craft& craft : crafts) {
         EXPECT_FALSE(decode_cache(craft.file, key)) << craft.what;

@@ -153,11 +153,11 @@ TEST_F(VerseLoading, NumbersOnlyAreReadWithFormsThatOnlyTheCacheGives) {
     EXPECT_THROW((void)partly->forms->indonesian(), UnreadableForm);
     EXPECT_EQ(partly->forms->arabic(false).joined(), fresh.arabic(false).joined());
 
-    // Damaged records give nothing.
-    const SectionEntry& records =
-        *sound->index.find(static_cast<std::uint32_t>(CacheSection::records));
+    // Damaged numbers give nothing.
+    const SectionEntry& numbers_entry =
+        *sound->index.find(static_cast<std::uint32_t>(CacheSection::verse_numbers));
     damaged = good;
-    damaged[records.offset + records.length / 2] ^= 0x01;
+    damaged[numbers_entry.offset + numbers_entry.length / 2] ^= 0x01;
     EXPECT_FALSE(numbers_of(damaged));
 }
 

@@ -1,6 +1,6 @@
 // tavrilo-search prints the same bytes and ends with the same status whether
 // it reads the data file (and then writes its cache), its cache in the
-// user's cache folder (sound, or damaged and then written again), or the
+// user's cache folder (sound, or with a damaged byte), or the
 // cache built beside the program.
 #include "program_run.h"
 
@@ -88,7 +88,7 @@ TEST_F(CacheOutput, TheSameWithoutACacheWithItsOwnAndWithThePrebuiltOne) {
         ASSERT_EQ(std::distance(fs::directory_iterator(own / "tavrilo-id"), {}), 1) << args.back();
         const Printed cached = run(bare, own, args);
         const Printed prebuilt = run(TAVRILO_SEARCH_BINARY, unused, args);
-        // A byte of its records damaged: passed over, read again, written again.
+        // A byte of its records damaged: passed over where it is read.
         const fs::path own_file = fs::directory_iterator(own / "tavrilo-id")->path();
         std::string bytes = read_bytes(own_file);
         bytes[bytes.size() / 8] = static_cast<char>(bytes[bytes.size() / 8] ^ 0x20);
@@ -103,8 +103,6 @@ TEST_F(CacheOutput, TheSameWithoutACacheWithItsOwnAndWithThePrebuiltOne) {
         EXPECT_TRUE(prebuilt == read) << args.back();
         EXPECT_TRUE(damaged == read) << args.back();
         EXPECT_TRUE(mended == read) << args.back();
-        EXPECT_EQ(read_bytes(own_file).size(), bytes.size()) << args.back();
-        EXPECT_NE(read_bytes(own_file), bytes) << args.back();
     }
 }
 
