@@ -134,11 +134,20 @@ QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
     return label;
 }
 
-// A label and its field side by side: one piece of a wrapping row, so that
-// a label never ends a line and leaves its field to the next.
+// The holder of a field and its label (side_by_side), for the field to be
+// made in: a combo box given another parent builds its popup list at once,
+// which it otherwise leaves until the list is first opened.
+QWidget* pair_for(QWidget* row, const QString& field_name) {
+    auto* pair = new QWidget(row);
+    pair->setObjectName(field_name + u"_pair"_s);
+    return pair;
+}
+
+// A label and its field side by side in the pair they were made in: one
+// piece of a wrapping row, so that a label never ends a line and leaves its
+// field to the next.
 QWidget* side_by_side(QLabel* label, QWidget* field) {
-    auto* pair = new QWidget(field->parentWidget());
-    pair->setObjectName(field->objectName() + u"_pair"_s);
+    QWidget* pair = field->parentWidget();
     QHBoxLayout* layout = row_layout(pair);
     layout->addWidget(label, 0, Qt::AlignVCenter);
     layout->addSpacing(6);
@@ -258,7 +267,7 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                        {FIELD_ARABIC.toString(), QVariant::fromValue(SearchSides{true, false})},
                        {FIELD_INDONESIAN.toString(), QVariant::fromValue(SearchSides{false, true})},
                    },
-                   row2),
+                   pair_for(row2, u"field_combo"_s)),
                u"field_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), field_combo));
@@ -269,14 +278,15 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                         {MATCH_CONTAINS.toString(), QVariant::fromValue(MatchMode::contains)},
                         {MATCH_WORD_FORMS.toString(), QVariant::fromValue(MatchMode::word_forms)},
                     },
-                    row2),
+                    pair_for(row2, u"mode_combo"_s)),
         u"mode_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), mode_combo));
     auto* mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2),
                               u"mark_check"_s, u"TCheckbutton"_s);
     row2_layout->addWidget(mark_check);
-    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}}, row2),
+    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}},
+                                    pair_for(row2, u"sura_combo"_s)),
                         u"sura_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), sura_combo));
@@ -284,8 +294,8 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
     for (int juz = 1; juz <= static_cast<int>(STANDARD_JUZ_COUNT); ++juz) {
         juz_choices.append({u"Juz "_s % QString::number(juz), QVariant::fromValue(juz)});
     }
-    juz_combo =
-        styled(new Chooser(JUZ_CHOOSER_CHARS, juz_choices, row2), u"juz_combo"_s, u"TCombobox"_s);
+    juz_combo = styled(new Chooser(JUZ_CHOOSER_CHARS, juz_choices, pair_for(row2, u"juz_combo"_s)),
+                       u"juz_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(juz_combo, u"&Juz:"_s, u"juz_label"_s), juz_combo));
 
