@@ -373,10 +373,13 @@ QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
     paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
                   u"paned"_s);
     paned->setChildrenCollapsible(false);
-    QWidget* results_frame = _build_results_panel(paned);
-    QWidget* detail_frame = _build_detail_panel(paned);
-    paned->addWidget(results_frame);
-    paned->addWidget(detail_frame);
+    // Both panes are in the splitter before either is filled: a splitter
+    // measures the panes it has whenever it gains one, which would polish a
+    // filled pane and size its widgets long before they are shown.
+    QFrame* results_frame = frame(paned, u"results_frame"_s, u"Panel.TFrame"_s);
+    QFrame* detail_frame = frame(paned, u"detail_frame"_s, u"Panel.TFrame"_s);
+    _build_results_panel(results_frame);
+    _build_detail_panel(detail_frame);
     // The divider stops where the table shows whole rows.
     const QMargins padding = results_frame->layout()->contentsMargins();
     const int outside = padding.top() + padding.bottom();
@@ -386,8 +389,7 @@ QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
     return paned;
 }
 
-QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
-    QFrame* results_frame = frame(parent, u"results_frame"_s, u"Panel.TFrame"_s);
+void TavriloApp::_build_results_panel(QFrame* results_frame) {
     auto* results_layout = new QGridLayout(results_frame);
     results_layout->setContentsMargins(8, 8, 8, 8);
     results_layout->setSpacing(0);
@@ -430,7 +432,6 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
     });
     connect(results_tabs, &QTabBar::currentChanged, &wiring, [this] { _refresh_spread(); });
     watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
-    return results_frame;
 }
 
 // The spread of the current hits, in the table's place, made when its tab is
@@ -468,8 +469,7 @@ SpreadPanel& TavriloApp::_spread_panel() {
     return *spread_panel;
 }
 
-QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
-    QFrame* detail_frame = frame(parent, u"detail_frame"_s, u"Panel.TFrame"_s);
+void TavriloApp::_build_detail_panel(QFrame* detail_frame) {
     // The text areas show whole lines; what the last one cannot use stays
     // empty below it.
     auto* detail_layout = new WholeLinesColumn(detail_frame);
@@ -561,7 +561,6 @@ QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
     // The copy's outcome is announced on its button.
     bindings.bind_description(status_var, copy_button);
     connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
-    return detail_frame;
 }
 
 QWidget* TavriloApp::_build_footer(QWidget* parent) {

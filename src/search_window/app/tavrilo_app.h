@@ -30,6 +30,7 @@
 class QCheckBox;
 class QComboBox;
 class QEvent;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -118,8 +119,9 @@ private:
     [[nodiscard]] QWidget* _build_statistics_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_result_tabs(QWidget* parent);
     [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
-    [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
-    [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
+    // The two panes of the split pane, each filling its frame.
+    void _build_results_panel(QFrame* results_frame);
+    void _build_detail_panel(QFrame* detail_frame);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
     // The lines whose height the statistics and suggestion lines keep for
     // Arabic texts, measured on a worker while the panels are built.
