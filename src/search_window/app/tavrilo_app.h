@@ -8,6 +8,7 @@
 #include "search_window/settings/query_history.h"
 #include "search_window/settings/text_scale.h"
 #include "search_window/settings/window_settings.h"
+#include "search_window/widgets/image_formats_in_background.h"
 #include "search_window/widgets/line_heights_in_background.h"
 #include "search_window/widgets/spread/spread_bars.h"
 #include "suggest/index/suggestion_index_in_background.h"
@@ -184,7 +185,8 @@ private:
     // The line after a search by word forms: the forms found, or nothing.
     [[nodiscard]] bool _fill_found_forms(const SearchQuery& query);
 
-    // Started first, so that it has the whole building of the window.
+    // Started first, so that they have the whole building of the window.
+    ImageFormatsInBackground image_formats;
     LineHeightsInBackground arabic_heights;
     SharedRecords records;
     // The raw query of the hits shown, when they were found by a search: a
