@@ -5,8 +5,10 @@
 #include "search_window/widgets/text_area.h"
 #include "window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,6 +65,21 @@ TEST(Startup, WindowOpensWithDefaults) {
     EXPECT_EQ(named_child<QLabel>(app, "detail_title")->text(), u"Detail ayat"_s);
     EXPECT_EQ(named_child<TextArea>(app, "arabic_text")->toPlainText(), QString());
     EXPECT_EQ(named_child<TextArea>(app, "translation_text")->toPlainText(), QString());
+}
+
+// A combo box builds its popup list when it is first opened, not while the
+// window is built and first painted: the list of each costs the start.
+TEST(Startup, NoChooserHasItsListBeforeItIsOpened) {
+    ScriptedWindow scripted;
+    TavriloApp& app = *scripted.window;
+    app.show();
+    QCoreApplication::processEvents();
+    const QList<QComboBox*> choosers = app.findChildren<QComboBox*>();
+    ASSERT_FALSE(choosers.isEmpty());
+    for (const QComboBox* chooser : choosers) {
+        EXPECT_EQ(chooser->findChild<QAbstractItemView*>(), nullptr)
+            << chooser->objectName().toStdString();
+    }
 }
 
 // The file is already being read when the window has been built, before the
