@@ -4,7 +4,6 @@
 #include "search_window/texts/bidi_display.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
-#include "search_window/theme/installed_families.h"
 #include "search_window/theme/named_styles.h"
 #include "search_window/theme/style_sheet.h"
 #include "search_window/widgets/chooser.h"
@@ -109,24 +108,6 @@ QLabel* yielding_label(QLabel* label) {
     return data_label(label);
 }
 
-// A fully vowelled Arabic query with Quranic marks, as the statistics line
-// may quote it.
-constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۖ ۚ ۛ\": 1 ayat cocok";
-
-// Gives the label the height of its tallest text: Arabic letters bring a
-// fallback font with taller lines than the Latin one, which would push
-// everything below the line down for an Arabic query. `arabic_height` is
-// the height of VOWELLED_ARABIC's line in the label's font; the label puts
-// the same padding around any line.
-void keep_height_for_any_text(QLabel* label, int arabic_height) {
-    label->ensurePolished();
-    label->setText(u"Hasil"_s);
-    const int latin = label->sizeHint().height();
-    const int latin_line = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).height();
-    label->clear();
-    label->setFixedHeight(latin + std::max(0, arabic_height - latin_line));
-}
-
 // A label whose access key moves the keyboard focus to `buddy`.
 QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
     auto* label = named(new QLabel(text, buddy->parentWidget()), name);
@@ -172,24 +153,6 @@ QWidget* build_header(QWidget* parent) {
 }
 
 } // namespace
-
-std::vector<LineSample> TavriloApp::_arabic_line_samples() {
-    const FontLook stats = resolve_style(u"Stats.TLabel").font.value();
-    const FontLook link = arabic_link_font();
-    // In the families the style sheet names.
-    return {
-        {installed_families(stats.family), stats.point_size, stats.bold,
-         VOWELLED_ARABIC.toString()},
-        {installed_families(link.family), link.point_size, link.bold,
-         SuggestionLine::ARABIC_SAMPLE.toString()},
-    };
-}
-
-void TavriloApp::_keep_line_heights() {
-    const std::vector<int> arabic = arabic_heights.take();
-    keep_height_for_any_text(findChild<QLabel*>(u"stats_label"_s), arabic.at(0));
-    suggestion_line->keep_height(arabic.at(1));
-}
 
 void TavriloApp::_build_ui() {
     QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);

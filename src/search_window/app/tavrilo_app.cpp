@@ -31,8 +31,7 @@ TavriloApp::TavriloApp()
 
 TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings,
                        StartupLoad startup_load)
-    : arabic_heights(_arabic_line_samples())
-    , records(std::make_shared<const RecordList>())
+    : records(std::make_shared<const RecordList>())
     , settings_store(std::move(settings))
     , query_var(QString())
     , field_var(FIELD_ALL.toString())
@@ -46,6 +45,12 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     , loader([this](const QString& path, LoadOutcome outcome) {
         _finish_load(path, std::move(outcome));
     }) {
+    // What the window remembers is read first: it may know the heights of
+    // the Arabic lines, which a worker otherwise measures while the window
+    // is built.
+    const std::optional<WindowSettings> stored =
+        settings_store ? std::optional(settings_store->load()) : std::nullopt;
+    _start_line_heights(stored);
     setObjectName(u"TavriloApp"_s);
     setWindowTitle(versioned_name());
     resize(1280, 820);
@@ -60,7 +65,9 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     _configure_style();
     _build_menu();
     _build_ui();
-    _restore_settings();
+    if (stored) {
+        _restore_settings(*stored);
+    }
 }
 
 void TavriloApp::_autoload_xml() {
