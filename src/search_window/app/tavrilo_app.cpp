@@ -46,7 +46,6 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     // is built.
     const std::optional<WindowSettings> stored =
         settings_store ? std::optional(settings_store->load()) : std::nullopt;
-    _start_line_heights(stored);
     setObjectName(u"TavriloApp"_s);
     setWindowTitle(versioned_name());
     resize(1280, 820);
@@ -56,10 +55,12 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     if (startup_load == StartupLoad::default_file) {
         _autoload_xml();
     }
+    // The menu needs no font yet: it is built while the font list is read.
+    _build_menu();
+    _start_line_heights(stored);
     // The background colour, like every other look, comes with the style
     // sheet that _configure_style sets.
     _configure_style();
-    _build_menu();
     _build_ui();
     if (stored) {
         _restore_settings(*stored);
