@@ -5,6 +5,7 @@
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/theme/theme_selection.h"
 #include "search_window/widgets/after_next_paint.h"
 #include "verse_data/resource_lookup.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QSignalBlocker>
+#include <QStyleFactory>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -55,7 +57,9 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     if (startup_load == StartupLoad::default_file) {
         _autoload_xml();
     }
-    // The menu needs no font yet: it is built while the font list is read.
+    // The menu needs no font yet: it is built while the font list is read,
+    // in the Qt style the window has.
+    use_style(WINDOW_STYLE, &QStyleFactory::create);
     _build_menu();
     _start_line_heights(stored);
     // The background colour, like every other look, comes with the style
