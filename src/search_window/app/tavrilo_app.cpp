@@ -5,7 +5,6 @@
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
-#include "search_window/theme/theme_selection.h"
 #include "search_window/widgets/after_next_paint.h"
 #include "verse_data/resource_lookup.h"
 
@@ -14,7 +13,6 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QSignalBlocker>
-#include <QStyleFactory>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -48,6 +46,7 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     // is built.
     const std::optional<WindowSettings> stored =
         settings_store ? std::optional(settings_store->load()) : std::nullopt;
+    _start_line_heights(stored);
     setObjectName(u"TavriloApp"_s);
     setWindowTitle(versioned_name());
     resize(1280, 820);
@@ -57,14 +56,10 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     if (startup_load == StartupLoad::default_file) {
         _autoload_xml();
     }
-    // The menu needs no font yet: it is built while the font list is read,
-    // in the Qt style the window has.
-    use_style(WINDOW_STYLE, &QStyleFactory::create);
-    _build_menu();
-    _start_line_heights(stored);
     // The background colour, like every other look, comes with the style
     // sheet that _configure_style sets.
     _configure_style();
+    _build_menu();
     _build_ui();
     if (stored) {
         _restore_settings(*stored);

@@ -8,7 +8,6 @@
 #include "search_window/settings/query_history.h"
 #include "search_window/settings/text_scale.h"
 #include "search_window/settings/window_settings.h"
-#include "search_window/widgets/font_list_in_background.h"
 #include "search_window/widgets/image_formats_in_background.h"
 #include "search_window/widgets/line_heights_in_background.h"
 #include "search_window/widgets/spread/spread_bars.h"
@@ -193,7 +192,6 @@ private:
     [[nodiscard]] bool _fill_found_forms(const SearchQuery& query);
 
     // Started first, so that they have the whole building of the window.
-    FontListInBackground font_list;
     ImageFormatsInBackground image_formats;
     std::optional<LineHeightsInBackground> arabic_heights;
     std::vector<LineSample> line_samples;
