@@ -40,6 +40,7 @@ void BackgroundLoad::run(const QString& path) {
                 auto loaded = std::make_shared<const LoadedVerses>(load_verses(
                     file, stop, CacheStoring::before_return, default_cache_places(), WANTED));
                 outcome.records = loaded->records;
+                outcome.summary = summarize(*outcome.records);
                 outcome.suggestion_index = [loaded] {
                     OptionalSections built;
                     auto index = suggestion_index_of(*loaded, &built);

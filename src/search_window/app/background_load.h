@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search_window/app/records_summary.h"
 #include "suggest/index/suggestion_index.h"
 #include "verse_data/aya_record.h"
 
@@ -20,6 +21,7 @@ struct LoadOutcome {
     // Gives the suggestion index of the records, from the cache they came
     // from where it holds one (else built, and added to the user's cache).
     std::function<std::shared_ptr<const SuggestionIndex>()> suggestion_index;
+    RecordsSummary summary; // of the records
 };
 
 // Reads data files on a worker thread, so that the window goes on answering

@@ -4,7 +4,6 @@
 #include "search_window/texts/bidi_display.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
-#include "search_window/theme/installed_families.h"
 #include "search_window/theme/named_styles.h"
 #include "search_window/theme/style_sheet.h"
 #include "search_window/widgets/chooser.h"
@@ -109,24 +108,6 @@ QLabel* yielding_label(QLabel* label) {
     return data_label(label);
 }
 
-// A fully vowelled Arabic query with Quranic marks, as the statistics line
-// may quote it.
-constexpr QStringView VOWELLED_ARABIC = u"Hasil \"ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ ۖ ۚ ۛ\": 1 ayat cocok";
-
-// Gives the label the height of its tallest text: Arabic letters bring a
-// fallback font with taller lines than the Latin one, which would push
-// everything below the line down for an Arabic query. `arabic_height` is
-// the height of VOWELLED_ARABIC's line in the label's font; the label puts
-// the same padding around any line.
-void keep_height_for_any_text(QLabel* label, int arabic_height) {
-    label->ensurePolished();
-    label->setText(u"Hasil"_s);
-    const int latin = label->sizeHint().height();
-    const int latin_line = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).height();
-    label->clear();
-    label->setFixedHeight(latin + std::max(0, arabic_height - latin_line));
-}
-
 // A label whose access key moves the keyboard focus to `buddy`.
 QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
     auto* label = named(new QLabel(text, buddy->parentWidget()), name);
@@ -134,11 +115,20 @@ QLabel* label_for(QWidget* buddy, const QString& text, const QString& name) {
     return label;
 }
 
-// A label and its field side by side: one piece of a wrapping row, so that
-// a label never ends a line and leaves its field to the next.
+// The holder of a field and its label (side_by_side), for the field to be
+// made in: a combo box given another parent builds its popup list at once,
+// which it otherwise leaves until the list is first opened.
+QWidget* pair_for(QWidget* row, const QString& field_name) {
+    auto* pair = new QWidget(row);
+    pair->setObjectName(field_name + u"_pair"_s);
+    return pair;
+}
+
+// A label and its field side by side in the pair they were made in: one
+// piece of a wrapping row, so that a label never ends a line and leaves its
+// field to the next.
 QWidget* side_by_side(QLabel* label, QWidget* field) {
-    auto* pair = new QWidget(field->parentWidget());
-    pair->setObjectName(field->objectName() + u"_pair"_s);
+    QWidget* pair = field->parentWidget();
     QHBoxLayout* layout = row_layout(pair);
     layout->addWidget(label, 0, Qt::AlignVCenter);
     layout->addSpacing(6);
@@ -163,24 +153,6 @@ QWidget* build_header(QWidget* parent) {
 }
 
 } // namespace
-
-std::vector<LineSample> TavriloApp::_arabic_line_samples() {
-    const FontLook stats = resolve_style(u"Stats.TLabel").font.value();
-    const FontLook link = arabic_link_font();
-    // In the families the style sheet names.
-    return {
-        {installed_families(stats.family), stats.point_size, stats.bold,
-         VOWELLED_ARABIC.toString()},
-        {installed_families(link.family), link.point_size, link.bold,
-         SuggestionLine::ARABIC_SAMPLE.toString()},
-    };
-}
-
-void TavriloApp::_keep_line_heights() {
-    const std::vector<int> arabic = arabic_heights.take();
-    keep_height_for_any_text(findChild<QLabel*>(u"stats_label"_s), arabic.at(0));
-    suggestion_line->keep_height(arabic.at(1));
-}
 
 void TavriloApp::_build_ui() {
     QFrame* outer = frame(this, u"outer"_s, u"TFrame"_s);
@@ -258,7 +230,7 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                        {FIELD_ARABIC.toString(), QVariant::fromValue(SearchSides{true, false})},
                        {FIELD_INDONESIAN.toString(), QVariant::fromValue(SearchSides{false, true})},
                    },
-                   row2),
+                   pair_for(row2, u"field_combo"_s)),
                u"field_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(field_combo, u"&Cari pada:"_s, u"field_label"_s), field_combo));
@@ -269,14 +241,15 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
                         {MATCH_CONTAINS.toString(), QVariant::fromValue(MatchMode::contains)},
                         {MATCH_WORD_FORMS.toString(), QVariant::fromValue(MatchMode::word_forms)},
                     },
-                    row2),
+                    pair_for(row2, u"mode_combo"_s)),
         u"mode_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(mode_combo, u"&Mode:"_s, u"mode_label"_s), mode_combo));
     auto* mark_check = styled(new QCheckBox(u"Abaikan harakat/tanda Utsmani"_s, row2),
                               u"mark_check"_s, u"TCheckbutton"_s);
     row2_layout->addWidget(mark_check);
-    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}}, row2),
+    sura_combo = styled(new Chooser(SURA_CHOOSER_CHARS, {{SURA_ALL.toString(), {}}},
+                                    pair_for(row2, u"sura_combo"_s)),
                         u"sura_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(sura_combo, u"&Surah:"_s, u"sura_label"_s), sura_combo));
@@ -284,8 +257,8 @@ QWidget* TavriloApp::_build_search_box(QWidget* parent) {
     for (int juz = 1; juz <= static_cast<int>(STANDARD_JUZ_COUNT); ++juz) {
         juz_choices.append({u"Juz "_s % QString::number(juz), QVariant::fromValue(juz)});
     }
-    juz_combo =
-        styled(new Chooser(JUZ_CHOOSER_CHARS, juz_choices, row2), u"juz_combo"_s, u"TCombobox"_s);
+    juz_combo = styled(new Chooser(JUZ_CHOOSER_CHARS, juz_choices, pair_for(row2, u"juz_combo"_s)),
+                       u"juz_combo"_s, u"TCombobox"_s);
     row2_layout->addWidget(
         side_by_side(label_for(juz_combo, u"&Juz:"_s, u"juz_label"_s), juz_combo));
 
@@ -363,10 +336,13 @@ QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
     paned = named(new WeightedSplitter(Qt::Vertical, {RESULTS_WEIGHT, DETAIL_WEIGHT}, parent),
                   u"paned"_s);
     paned->setChildrenCollapsible(false);
-    QWidget* results_frame = _build_results_panel(paned);
-    QWidget* detail_frame = _build_detail_panel(paned);
-    paned->addWidget(results_frame);
-    paned->addWidget(detail_frame);
+    // Both panes are in the splitter before either is filled: a splitter
+    // measures the panes it has whenever it gains one, which would polish a
+    // filled pane and size its widgets long before they are shown.
+    QFrame* results_frame = frame(paned, u"results_frame"_s, u"Panel.TFrame"_s);
+    QFrame* detail_frame = frame(paned, u"detail_frame"_s, u"Panel.TFrame"_s);
+    _build_results_panel(results_frame);
+    _build_detail_panel(detail_frame);
     // The divider stops where the table shows whole rows.
     const QMargins padding = results_frame->layout()->contentsMargins();
     const int outside = padding.top() + padding.bottom();
@@ -376,8 +352,7 @@ QWidget* TavriloApp::_build_split_pane(QWidget* parent) {
     return paned;
 }
 
-QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
-    QFrame* results_frame = frame(parent, u"results_frame"_s, u"Panel.TFrame"_s);
+void TavriloApp::_build_results_panel(QFrame* results_frame) {
     auto* results_layout = new QGridLayout(results_frame);
     results_layout->setContentsMargins(8, 8, 8, 8);
     results_layout->setSpacing(0);
@@ -420,7 +395,6 @@ QWidget* TavriloApp::_build_results_panel(QWidget* parent) {
     });
     connect(results_tabs, &QTabBar::currentChanged, &wiring, [this] { _refresh_spread(); });
     watch_double_clicks(tree, [this](QEvent* event) { _show_selected(event); });
-    return results_frame;
 }
 
 // The spread of the current hits, in the table's place, made when its tab is
@@ -458,8 +432,7 @@ SpreadPanel& TavriloApp::_spread_panel() {
     return *spread_panel;
 }
 
-QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
-    QFrame* detail_frame = frame(parent, u"detail_frame"_s, u"Panel.TFrame"_s);
+void TavriloApp::_build_detail_panel(QFrame* detail_frame) {
     // The text areas show whole lines; what the last one cannot use stays
     // empty below it.
     auto* detail_layout = new WholeLinesColumn(detail_frame);
@@ -551,7 +524,6 @@ QWidget* TavriloApp::_build_detail_panel(QWidget* parent) {
     // The copy's outcome is announced on its button.
     bindings.bind_description(status_var, copy_button);
     connect(copy_button, &QPushButton::clicked, &wiring, [this] { copy_detail(); });
-    return detail_frame;
 }
 
 QWidget* TavriloApp::_build_footer(QWidget* parent) {

@@ -113,11 +113,7 @@ void TavriloApp::_save_settings() const {
     settings_store->save(settings);
 }
 
-void TavriloApp::_restore_settings() {
-    if (!settings_store) {
-        return;
-    }
-    const WindowSettings settings = settings_store->load();
+void TavriloApp::_restore_settings(const WindowSettings& settings) {
     // The text size first: the divider stops at rows of its height.
     _set_text_scale(settings.text_scale);
     if (!settings.geometry.isEmpty()) {

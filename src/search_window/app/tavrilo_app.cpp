@@ -1,15 +1,12 @@
 #include "search_window/app/tavrilo_app.h"
 
 #include "base/app_info.h"
-#include "base/whitespace.h"
 #include "export/old_contents_backup.h"
-#include "search/hit_texts.h"
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
 #include "search_window/widgets/after_next_paint.h"
 #include "verse_data/resource_lookup.h"
-#include "verse_data/standard_numbering.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,7 +16,6 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +27,7 @@ TavriloApp::TavriloApp()
 
 TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<SettingsStore> settings,
                        StartupLoad startup_load)
-    : arabic_heights(_arabic_line_samples())
-    , records(std::make_shared<const RecordList>())
+    : records(std::make_shared<const RecordList>())
     , settings_store(std::move(settings))
     , query_var(QString())
     , field_var(FIELD_ALL.toString())
@@ -46,6 +41,12 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     , loader([this](const QString& path, LoadOutcome outcome) {
         _finish_load(path, std::move(outcome));
     }) {
+    // What the window remembers is read first: it may know the heights of
+    // the Arabic lines, which a worker otherwise measures while the window
+    // is built.
+    const std::optional<WindowSettings> stored =
+        settings_store ? std::optional(settings_store->load()) : std::nullopt;
+    _start_line_heights(stored);
     setObjectName(u"TavriloApp"_s);
     setWindowTitle(versioned_name());
     resize(1280, 820);
@@ -60,7 +61,9 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     _configure_style();
     _build_menu();
     _build_ui();
-    _restore_settings();
+    if (stored) {
+        _restore_settings(*stored);
+    }
 }
 
 void TavriloApp::_autoload_xml() {
@@ -137,44 +140,25 @@ void TavriloApp::_finish_load(const QString& path, LoadOutcome outcome) {
     }
     _clear_suggestions();
 
-    QList<std::pair<QString, std::int64_t>> entries;
-    std::unordered_set<std::int64_t> seen;
-    std::size_t translated = 0;
-    for (const AyaRecord& record : *records) {
-        if (seen.insert(record.sura_index).second) {
-            entries.append(
-                {to_qstring(sura_entry(record.sura_index, record.sura_name)), record.sura_index});
-        }
-        if (!is_blank(record.translation)) {
-            ++translated;
-        }
-    }
     {
         // The chooser passes through empty and first entries on its way to
         // the new list; only the value set below belongs in the state.
         const QSignalBlocker quiet(sura_combo);
         sura_combo->clear();
         sura_combo->addItem(SURA_ALL.toString()); // no number: no filter
-        for (const auto& [text, sura] : entries) {
+        for (const auto& [text, sura] : outcome.summary.sura_entries) {
             sura_combo->addItem(text, QVariant::fromValue(sura));
         }
     }
     sura_var = SURA_ALL.toString();
-    standard_numbering = has_standard_numbering(*records);
-    standard_sura_names.clear();
-    if (standard_numbering) {
-        for (const AyaRecord& record : *records) {
-            if (record.aya_index == 1) {
-                standard_sura_names.push_back(record.sura_name);
-            }
-        }
-    }
+    standard_numbering = outcome.summary.standard_numbering;
+    standard_sura_names = std::move(outcome.summary.standard_sura_names);
     _offer_juz(standard_numbering);
     juz_var = JUZ_ALL.toString();
 
     status_var = u"Data aktif: " % QFileInfo(path).fileName() % u" | " %
-                 grouped_count(records->size()) % u" ayat | " % grouped_count(translated) %
-                 u" terjemahan Indonesia";
+                 grouped_count(records->size()) % u" ayat | " %
+                 grouped_count(outcome.summary.translated) % u" terjemahan Indonesia";
     stats_var = ready_text(records->size());
     query_entry->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "search_window/settings/query_history.h"
 #include "search_window/settings/text_scale.h"
 #include "search_window/settings/window_settings.h"
+#include "search_window/widgets/image_formats_in_background.h"
 #include "search_window/widgets/line_heights_in_background.h"
 #include "search_window/widgets/spread/spread_bars.h"
 #include "suggest/index/suggestion_index_in_background.h"
@@ -30,6 +31,7 @@
 class QCheckBox;
 class QComboBox;
 class QEvent;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -118,13 +120,20 @@ private:
     [[nodiscard]] QWidget* _build_statistics_panel(QWidget* parent);
     [[nodiscard]] QWidget* _build_result_tabs(QWidget* parent);
     [[nodiscard]] QWidget* _build_split_pane(QWidget* parent);
-    [[nodiscard]] QWidget* _build_results_panel(QWidget* parent);
-    [[nodiscard]] QWidget* _build_detail_panel(QWidget* parent);
+    // The two panes of the split pane, each filling its frame.
+    void _build_results_panel(QFrame* results_frame);
+    void _build_detail_panel(QFrame* detail_frame);
     [[nodiscard]] QWidget* _build_footer(QWidget* parent);
     // The lines whose height the statistics and suggestion lines keep for
-    // Arabic texts, measured on a worker while the panels are built.
+    // Arabic texts, measured on a worker while the panels are built unless
+    // `stored` knows their heights under the same conditions.
     [[nodiscard]] static std::vector<LineSample> _arabic_line_samples();
+    void _start_line_heights(const std::optional<WindowSettings>& stored);
+    // Gives the two lines their heights (line_heights) and stores them or
+    // checks them once the window has been painted.
     void _keep_line_heights();
+    void _apply_line_heights();
+    void _store_line_heights() const;
     // Starts reading the default data file at once; what the start has to
     // tell (no file found, a copy left by a killed export) is shown from
     // the event loop.
@@ -165,7 +174,7 @@ private:
     // After a change of a setting: the query of the current hits again.
     void _rerun_search();
     void _set_text_scale(TextScale scale);
-    void _restore_settings();
+    void _restore_settings(const WindowSettings& settings);
     void _save_settings() const;
     // The detail shows the verse at `position` of `verses` with `hit`'s counts.
     void _render_verse(const SharedRecords& verses, std::size_t position);
@@ -182,8 +191,15 @@ private:
     // The line after a search by word forms: the forms found, or nothing.
     [[nodiscard]] bool _fill_found_forms(const SearchQuery& query);
 
-    // Started first, so that it has the whole building of the window.
-    LineHeightsInBackground arabic_heights;
+    // Started first, so that they have the whole building of the window.
+    ImageFormatsInBackground image_formats;
+    std::optional<LineHeightsInBackground> arabic_heights;
+    std::vector<LineSample> line_samples;
+    // What the heights were measured under (measuring_conditions).
+    QString line_conditions;
+    std::vector<int> line_heights;
+    // Whether line_heights came from an earlier start.
+    bool line_heights_remembered = false;
     SharedRecords records;
     // The raw query of the hits shown, when they were found by a search: a
     // change of a setting searches for it again. Empty before the first
@@ -262,6 +278,9 @@ private:
     // members go before the child widgets do, so no signal of a dying child
     // can reach a member that is already gone.
     QObject wiring;
+    // Remembered heights measured again; after `wiring`, which its worker
+    // reports to, so that it is stopped first.
+    std::optional<LineHeightsInBackground> checked_heights;
     StateBindings bindings;
     // The status line before the running load said "Memuat ...", for a
     // load that fails.

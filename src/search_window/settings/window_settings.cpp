@@ -94,6 +94,8 @@ WindowSettings SettingsStore::load() const {
         loaded.text_scale = TextScale::from_percent(percent);
     }
     loaded.queries = QueryHistory(stored.value(u"history/queries"_s).toStringList()).entries();
+    loaded.line_conditions = text_from(stored.value(u"lines/conditions"_s));
+    loaded.line_heights = sizes_from(stored.value(u"lines/heights"_s));
     return loaded;
 }
 
@@ -112,6 +114,13 @@ void SettingsStore::save(const WindowSettings& settings) const {
 
 void SettingsStore::save_queries(const QStringList& queries) const {
     write(file, [&](QSettings& stored) { stored.setValue(u"history/queries"_s, queries); });
+}
+
+void SettingsStore::save_line_heights(const QString& conditions, const QList<int>& heights) const {
+    write(file, [&](QSettings& stored) {
+        stored.setValue(u"lines/conditions"_s, conditions);
+        stored.setValue(u"lines/heights"_s, sizes_text(heights));
+    });
 }
 
 } // namespace tavrilo

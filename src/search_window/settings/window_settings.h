@@ -27,6 +27,10 @@ struct WindowSettings {
     TextScale text_scale;
     // Newest first.
     QStringList queries;
+    // The heights of the lines the window measures as it starts, and what
+    // they were measured under (LineHeights' conditions); empty: none.
+    QString line_conditions;
+    QList<int> line_heights;
 };
 
 // The settings file: an INI file in the user's configuration folder
@@ -46,6 +50,8 @@ public:
     void save(const WindowSettings& settings) const;
     // Only the queries, for a history changed while the window is open.
     void save_queries(const QStringList& queries) const;
+    // Only the measured line heights, once they are known; save leaves them.
+    void save_line_heights(const QString& conditions, const QList<int>& heights) const;
 
 private:
     QString file;

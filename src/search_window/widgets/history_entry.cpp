@@ -22,7 +22,6 @@ HistoryEntry::HistoryEntry(QLineEdit* entry, const QueryHistory& history)
     list->setFilterMode(Qt::MatchStartsWith);
     list->setCompletionMode(QCompleter::PopupCompletion);
     list->setModelSorting(QCompleter::UnsortedModel);
-    list->popup()->setObjectName(u"query_history_list"_s);
     entry->setCompleter(list);
     entry->installEventFilter(this);
     // Typing starts from the new text: the next Up goes to the newest entry.
@@ -36,6 +35,12 @@ void HistoryEntry::offer(const QueryHistory& history) {
 }
 
 bool HistoryEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == entry && event->type() == QEvent::KeyPress && !popup_named) {
+        // The completer makes its list when first asked for it; a list
+        // nobody types for is never made.
+        list->popup()->setObjectName(u"query_history_list"_s);
+        popup_named = true;
+    }
     if (watched == entry && event->type() == QEvent::KeyPress && !list->popup()->isVisible()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {

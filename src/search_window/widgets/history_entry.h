@@ -37,6 +37,7 @@ private:
     // Where Up and Down stand: -1 on what was typed, else an entry.
     int position = -1;
     QString typed;
+    bool popup_named = false;
 };
 
 } // namespace tavrilo

@@ -2,8 +2,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
 #include <system_error>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace tavrilo {
 
@@ -22,9 +27,14 @@ std::vector<int> measure(const std::vector<LineSample>& samples) {
 
 } // namespace
 
-LineHeightsInBackground::LineHeightsInBackground(std::vector<LineSample> samples) {
-    auto work = [samples = std::move(samples)] {
-        return measure(samples);
+LineHeightsInBackground::LineHeightsInBackground(
+    std::vector<LineSample> samples, std::function<void(const std::vector<int>&)> measured) {
+    auto work = [samples = std::move(samples), measured = std::move(measured)] {
+        std::vector<int> heights = measure(samples);
+        if (measured) {
+            measured(heights);
+        }
+        return heights;
     };
     try {
         heights_ = std::async(std::launch::async, work);
@@ -41,6 +51,19 @@ LineHeightsInBackground::~LineHeightsInBackground() {
 
 std::vector<int> LineHeightsInBackground::take() {
     return heights_.get();
+}
+
+QString measuring_conditions(const std::vector<LineSample>& samples) {
+    QStringList parts{QString::fromLatin1(qVersion()), QGuiApplication::platformName()};
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        parts << QString::number(screen->logicalDotsPerInchY())
+              << QString::number(screen->devicePixelRatio());
+    }
+    for (const LineSample& sample : samples) {
+        parts << sample.families.join(u',') << QString::number(sample.point_size)
+              << (sample.bold ? u"bold"_s : u"normal"_s) << sample.text;
+    }
+    return parts.join(u'|');
 }
 
 } // namespace tavrilo

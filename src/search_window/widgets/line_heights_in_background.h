@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -25,7 +26,11 @@ struct LineSample {
 // that is being built, they cost it little.
 class LineHeightsInBackground final {
 public:
-    explicit LineHeightsInBackground(std::vector<LineSample> samples);
+    // `measured`, if given, is called on the worker with the heights once
+    // they are known.
+    explicit LineHeightsInBackground(
+        std::vector<LineSample> samples,
+        std::function<void(const std::vector<int>&)> measured = nullptr);
     LineHeightsInBackground(const LineHeightsInBackground&) = delete;
     LineHeightsInBackground& operator=(const LineHeightsInBackground&) = delete;
     LineHeightsInBackground(LineHeightsInBackground&&) = default;
@@ -41,5 +46,11 @@ public:
 private:
     std::future<std::vector<int>> heights_;
 };
+
+// What the heights of `samples` are measured under, as one text: the
+// samples, the Qt version, the platform and the screen's resolution. Heights
+// measured at an earlier start under the same text are those of this start,
+// unless the installed fonts have changed meanwhile.
+[[nodiscard]] QString measuring_conditions(const std::vector<LineSample>& samples);
 
 } // namespace tavrilo

@@ -122,6 +122,7 @@ void SuggestionLine::show_links(const QList<SuggestionLink>& shown_links, const 
 
 void SuggestionLine::keep_height(int arabic_sample_height) {
     QPushButton* sample = links.front();
+    const QString shown = sample->text();
     sample->setText(u"Ag"_s);
     ensurePolished();
     intro->ensurePolished();
@@ -132,7 +133,7 @@ void SuggestionLine::keep_height(int arabic_sample_height) {
                        sample->fontMetrics().size(Qt::TextShowMnemonic, sample->text()).height() +
                        arabic_sample_height;
     const int content = std::max({intro->sizeHint().height(), latin, arabic});
-    sample->setText(QString());
+    sample->setText(shown);
     const QMargins margins = layout()->contentsMargins();
     setFixedHeight(content + margins.top() + margins.bottom());
 }

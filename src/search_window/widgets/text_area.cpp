@@ -67,12 +67,17 @@ void TextArea::changeEvent(QEvent* event) {
 }
 
 int TextArea::line_height() const {
+    if (measured_line_height >= 0 && measured_font == font()) {
+        return measured_line_height;
+    }
     // An empty document holds one line of the font alone, without the
     // taller lines that a fallback font for some character could bring.
     QTextDocument probe;
     probe.setDefaultFont(font());
     probe.setDocumentMargin(0);
-    return static_cast<int>(std::ceil(probe.size().height()));
+    measured_font = font();
+    measured_line_height = static_cast<int>(std::ceil(probe.size().height()));
+    return measured_line_height;
 }
 
 void TextArea::set_highlights(const std::vector<MarkRange>& ranges, const QColor& background) {

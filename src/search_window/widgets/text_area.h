@@ -3,6 +3,7 @@
 #include "search_window/texts/match_marks.h"
 
 #include <QColor>
+#include <QFont>
 #include <QMargins>
 #include <QString>
 #include <QTextBlockFormat>
@@ -56,6 +57,10 @@ private:
     int visible_lines;
     QMargins padding;
     std::map<QString, QTextBlockFormat> tags;
+    // line_height is asked for by every size hint and layout pass; it is
+    // measured again only in another font.
+    mutable QFont measured_font;
+    mutable int measured_line_height = -1;
 };
 
 } // namespace tavrilo

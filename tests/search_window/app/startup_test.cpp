@@ -5,12 +5,16 @@
 #include "search_window/widgets/text_area.h"
 #include "window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <optional>
 
@@ -63,6 +67,66 @@ TEST(Startup, WindowOpensWithDefaults) {
     EXPECT_EQ(named_child<QLabel>(app, "detail_title")->text(), u"Detail ayat"_s);
     EXPECT_EQ(named_child<TextArea>(app, "arabic_text")->toPlainText(), QString());
     EXPECT_EQ(named_child<TextArea>(app, "translation_text")->toPlainText(), QString());
+}
+
+// A combo box builds its popup list when it is first opened, not while the
+// window is built and first painted: the list of each costs the start.
+TEST(Startup, NoChooserHasItsListBeforeItIsOpened) {
+    ScriptedWindow scripted;
+    TavriloApp& app = *scripted.window;
+    app.show();
+    QCoreApplication::processEvents();
+    const QList<QComboBox*> choosers = app.findChildren<QComboBox*>();
+    ASSERT_FALSE(choosers.isEmpty());
+    for (const QComboBox* chooser : choosers) {
+        EXPECT_EQ(chooser->findChild<QAbstractItemView*>(), nullptr)
+            << chooser->objectName().toStdString();
+    }
+}
+
+// The heights the statistics line keeps for Arabic texts are measured at
+// the first start and stored once the window has been painted; a later
+// start takes the stored ones, and measures again once painted, in case
+// the fonts have changed: stored heights that are not those measured give
+// way to them.
+TEST(Startup, LineHeightsAreStoredAndCheckedAtTheNextStart) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const SettingsStore store(folder.path() + u"/tavrilo-id.conf"_s);
+    // The heights of the statistics line and of the suggestion line.
+    const auto line_heights = [](const TavriloApp& app) {
+        return QList<int>{named_child<QLabel>(app, "stats_label")->height(),
+                          named_child<QWidget>(app, "suggestion_line")->height()};
+    };
+
+    QList<int> measured;
+    WindowSettings stored;
+    {
+        ScriptedWindow first(StartupLoad::none, store);
+        measured = line_heights(*first.window);
+        first.window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store.load().line_heights.isEmpty(); }));
+        stored = store.load();
+        EXPECT_FALSE(stored.line_conditions.isEmpty());
+    }
+
+    // Heights stored under the same conditions are taken as the window is
+    // built, before it is painted.
+    QList<int> taller = stored.line_heights;
+    taller[0] += 40;
+    taller[1] += 40;
+    store.save_line_heights(stored.line_conditions, taller);
+    ScriptedWindow next(StartupLoad::none, store);
+    EXPECT_EQ(line_heights(*next.window), (QList<int>{measured[0] + 40, measured[1] + 40}));
+    next.window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line_heights(*next.window) == measured; }));
+    EXPECT_EQ(store.load().line_heights, stored.line_heights);
+
+    // Under other conditions (another font, another screen) they are
+    // measured anew.
+    store.save_line_heights(u"other"_s, taller);
+    ScriptedWindow other(StartupLoad::none, store);
+    EXPECT_EQ(line_heights(*other.window), measured);
 }
 
 // The file is already being read when the window has been built, before the

@@ -60,6 +60,8 @@ void expect_defaults(const WindowSettings& loaded) {
     EXPECT_EQ(loaded.ignore_marks, defaults.ignore_marks);
     EXPECT_EQ(loaded.text_scale, defaults.text_scale);
     EXPECT_TRUE(loaded.queries.isEmpty());
+    EXPECT_TRUE(loaded.line_conditions.isEmpty());
+    EXPECT_TRUE(loaded.line_heights.isEmpty());
 }
 
 TEST_F(SettingsStoreTest, LivesInTheUsersConfigurationFolder) {
@@ -85,6 +87,15 @@ TEST_F(SettingsStoreTest, BringsBackWhatWasSaved) {
     const WindowSettings again = SettingsStore().load();
     EXPECT_EQ(again.queries, QStringList{u"sabar"_s});
     EXPECT_EQ(again.divider, saved.divider);
+
+    // The line heights alone, as the window stores them once measured; a
+    // save of the rest leaves them.
+    SettingsStore().save_line_heights(u"Noto Sans 11"_s, {29, 40});
+    SettingsStore().save(saved);
+    const WindowSettings lines = SettingsStore().load();
+    EXPECT_EQ(lines.line_conditions, u"Noto Sans 11"_s);
+    EXPECT_EQ(lines.line_heights, (QList<int>{29, 40}));
+    EXPECT_EQ(lines.queries, saved.queries);
 }
 
 TEST_F(SettingsStoreTest, AMissingFileGivesTheDefaults) {
