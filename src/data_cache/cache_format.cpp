@@ -26,13 +26,19 @@ constexpr std::uint64_t ENTRY_SIZE = 4 + 3 * 8;
 // The fewest bytes a record takes: two numbers and four empty texts.
 constexpr std::uint64_t SMALLEST_RECORD = 6 * sizeof(std::uint64_t);
 
+// A record's numbers and sura name, as both the records and the verse
+// numbers begin each record.
+void write_numbers(ByteWriter& out, const AyaRecord& record) {
+    out.i64(record.sura_index);
+    out.text(record.sura_name);
+    out.i64(record.aya_index);
+}
+
 std::string records_section(const RecordList& records) {
     ByteWriter out;
     out.u64(records.size());
     for (const AyaRecord& record : records) {
-        out.i64(record.sura_index);
-        out.text(record.sura_name);
-        out.i64(record.aya_index);
+        write_numbers(out, record);
         out.text(record.arabic);
         out.text(record.translation);
         out.text(record.bismillah);
@@ -44,9 +50,7 @@ std::string verse_numbers_section(const RecordList& records) {
     ByteWriter out;
     out.u64(records.size());
     for (const AyaRecord& record : records) {
-        out.i64(record.sura_index);
-        out.text(record.sura_name);
-        out.i64(record.aya_index);
+        write_numbers(out, record);
     }
     return out.take();
 }

@@ -20,34 +20,45 @@ void check_stop(const std::stop_token& stop) {
     }
 }
 
-// The verses of an open cache, their forms read from it when first needed;
-// nothing when its records cannot be read.
-std::optional<LoadedVerses> from_cache(const std::shared_ptr<const OpenCache>& open) {
+// The verses `records` of an open cache, their forms read from it when
+// first needed. Of records with their numbers only, no form can be made:
+// one the cache cannot give throws UnreadableForm.
+LoadedVerses cached_verses(const std::shared_ptr<const OpenCache>& open, RecordList records,
+                           bool numbers_only) {
     const OpenCache& cache = *open;
-    const auto entry = [&cache](CacheSection tag) {
-        return *cache.index.find(static_cast<std::uint32_t>(tag));
-    };
-    std::optional<RecordList> records =
-        read_records_section(*cache.bytes, entry(CacheSection::records));
-    if (!records) {
-        return std::nullopt;
-    }
     LoadedVerses loaded;
-    loaded.records = std::make_shared<const RecordList>(std::move(*records));
+    loaded.records = std::make_shared<const RecordList>(std::move(records));
     loaded.from_cache = true;
+    loaded.numbers_only = numbers_only;
     loaded.key = cache.index.key;
     loaded.cache = open;
     const std::size_t verses = loaded.records->size();
     // Each holds the open file until its form has been read.
     const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
-        return [bytes = cache.bytes, section = entry(tag), verses] {
-            return read_form_section(*bytes, section, verses);
+        return [bytes = cache.bytes, section = *cache.index.find(static_cast<std::uint32_t>(tag)),
+                verses, numbers_only] {
+            std::optional<VerseFormColumn> column = read_form_section(*bytes, section, verses);
+            if (!column && numbers_only) {
+                throw UnreadableForm();
+            }
+            return column;
         };
     };
     loaded.forms = verse_forms_of(loaded.records, {form(CacheSection::arabic_without_marks),
                                                    form(CacheSection::arabic_with_marks),
                                                    form(CacheSection::indonesian)});
     return loaded;
+}
+
+// The verses of an open cache with their records; nothing when those cannot
+// be read.
+std::optional<LoadedVerses> from_cache(const std::shared_ptr<const OpenCache>& open) {
+    std::optional<RecordList> records = read_records_section(
+        *open->bytes, *open->index.find(static_cast<std::uint32_t>(CacheSection::records)));
+    if (!records) {
+        return std::nullopt;
+    }
+    return cached_verses(open, std::move(*records), false);
 }
 
 // The caches a load of the bytes of `key` may take, in order.
@@ -124,35 +135,12 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
 }
 
 std::optional<LoadedVerses> verse_numbers_from_cache(const std::shared_ptr<const OpenCache>& open) {
-    const OpenCache& cache = *open;
-    const auto entry = [&cache](CacheSection tag) {
-        return *cache.index.find(static_cast<std::uint32_t>(tag));
-    };
-    std::optional<RecordList> records =
-        read_verse_numbers_section(*cache.bytes, entry(CacheSection::verse_numbers));
+    std::optional<RecordList> records = read_verse_numbers_section(
+        *open->bytes, *open->index.find(static_cast<std::uint32_t>(CacheSection::verse_numbers)));
     if (!records) {
         return std::nullopt;
     }
-    LoadedVerses loaded;
-    loaded.records = std::make_shared<const RecordList>(std::move(*records));
-    loaded.from_cache = true;
-    loaded.numbers_only = true;
-    loaded.key = cache.index.key;
-    loaded.cache = open;
-    const std::size_t verses = loaded.records->size();
-    const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
-        return [bytes = cache.bytes, section = entry(tag), verses] {
-            std::optional<VerseFormColumn> column = read_form_section(*bytes, section, verses);
-            if (!column) {
-                throw UnreadableForm();
-            }
-            return column;
-        };
-    };
-    loaded.forms = verse_forms_of(loaded.records, {form(CacheSection::arabic_without_marks),
-                                                   form(CacheSection::arabic_with_marks),
-                                                   form(CacheSection::indonesian)});
-    return loaded;
+    return cached_verses(open, std::move(*records), true);
 }
 
 std::shared_ptr<const OpenCache> open_verse_cache(const std::filesystem::path& path,
