@@ -212,6 +212,7 @@ std::map<std::string, std::size_t> field_offsets(std::string_view block) {
         field("word_surfaces.items", numbers);
         field("verse_spellings.starts", numbers);
         field("verse_spellings.items", numbers);
+        field("token_counts", numbers);
         for (const std::string keys : {"words_by_key.", "words_by_consonants."}) {
             field(keys + "text", code_points);
             field(keys + "starts", numbers);
@@ -278,6 +279,17 @@ TEST(IndexBlock, CraftedBlocksAreDamaged) {
          [&](std::string& b) {
              put_number(b, element("arabic.words_by_key.list_items", 0, 4), 4,
                         count_of("arabic.word_starts") - 1);
+         }},
+        {"a token in more verses than it stands", "a token counted out of range",
+         [&](std::string& b) {
+             const std::uint64_t occurrences =
+                 number_at(b, element("arabic.token_counts", 0, 4), 4);
+             put_number(b, element("arabic.token_counts", 1, 4), 4, occurrences + 1);
+         }},
+        {"counts of fewer tokens", "counts of other tokens",
+         [&](std::string& b) {
+             put_number(b, offsets.at("indonesian.token_counts"), 8,
+                        count_of("indonesian.token_counts") - 2);
          }},
         {"list starts falling", "list starts that do not fit their items",
          [&](std::string& b) {

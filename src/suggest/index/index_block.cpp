@@ -178,6 +178,18 @@ void read_verses(ByteReader& reader, SideIndex& side, std::size_t verses, std::s
     side.verse_tokens.word_starts = by_verse.starts;
     side.verse_tokens.items =
         TokenRun(side.verse_tokens.lists, 0, by_verse.items.size(), all_tokens);
+    // A token stands in no more verses than there are, nor in more verses
+    // than it stands.
+    const BlockU32s pairs = read_u32s(reader, side.block);
+    check(pairs.size() == 2 * std::size_t{side.token_count}, "counts of other tokens");
+    const TokenCounts counts(pairs);
+    for (std::size_t token = 0; token < counts.size(); ++token) {
+        const TokenCount count = counts[token];
+        check(count.verses <= verses && count.verses <= count.occurrences &&
+                  count.occurrences <= all_tokens,
+              "a token counted out of range");
+    }
+    side.token_counts = counts;
 }
 
 // Where the keys of a side's block start, and how many words it lists:
@@ -197,8 +209,8 @@ KeysAt keys_at(std::string_view block) {
     (void)walk.text();     // offered
     (void)walk.text();     // normal forms
     const std::size_t word_starts = walk.u32_view().size();
-    for (int lists = 0; lists < 6; ++lists) {
-        (void)walk.u32_view(); // word tokens, word surfaces, verse spellings
+    for (int lists = 0; lists < 7; ++lists) {
+        (void)walk.u32_view(); // word tokens, word surfaces, verse spellings, token counts
     }
     return {block.size() - walk.left(), word_starts > 0 ? word_starts - 1 : 0};
 }

@@ -54,6 +54,26 @@ std::vector<std::uint32_t> verse_spellings(const BuiltSide& side) {
     return spellings;
 }
 
+// Per token its occurrences and the number of verses it stands in, one
+// after the other.
+std::vector<std::uint32_t> token_counts(const BuiltSide& side, const FlatLists<TokenId>& tokens) {
+    std::vector<std::uint32_t> counts(2 * std::size_t{side.token_count}, 0);
+    // Per token, the last verse counted, plus one.
+    std::vector<std::uint32_t> last_verse(side.token_count, 0);
+    for (std::uint32_t verse = 0; verse < side.verse_words.size(); ++verse) {
+        for (const VerseWord& word : side.verse_words[verse]) {
+            for (const TokenId token : tokens[word.word]) {
+                ++counts[2 * std::size_t{token}];
+                if (last_verse[token] != verse + 1) {
+                    last_verse[token] = verse + 1;
+                    ++counts[2 * std::size_t{token} + 1];
+                }
+            }
+        }
+    }
+    return counts;
+}
+
 void write_side(ByteWriter& writer, const BuiltSide& side) {
     writer.text(side.token_text);
     writer.u32_array(side.token_starts);
@@ -89,6 +109,7 @@ void write_side(ByteWriter& writer, const BuiltSide& side) {
 
     writer.u32_array(side.verse_words.starts);
     writer.u32_array(verse_spellings(side));
+    writer.u32_array(token_counts(side, tokens));
 
     write_keys(writer, side.words_by_key);
     write_keys(writer, side.words_by_consonants);

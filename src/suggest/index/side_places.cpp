@@ -63,31 +63,6 @@ FlatLists<VersePlace> word_places_of(const SideIndex& side) {
         });
 }
 
-std::vector<TokenCount> token_counts_of(const SideIndex& side) {
-    const BlockU32s verse_starts = side.verse_words.starts;
-    const BlockU32s spellings = side.verse_words.at.spellings;
-    const BlockU32s token_starts = side.word_tokens.starts;
-    const BlockU32s tokens = side.word_tokens.items;
-    const WordId* const word_of = side.word_of.data();
-    std::vector<TokenCount> counts(side.token_count);
-    // Per token, the last verse counted, plus one.
-    std::vector<std::uint32_t> last_verse(side.token_count, 0);
-    for (std::uint32_t verse = 0; verse < side.verse_words.size(); ++verse) {
-        for (std::uint32_t i = verse_starts[verse]; i < verse_starts[verse + 1]; ++i) {
-            const WordId word = word_of[spellings[i]];
-            for (std::uint32_t t = token_starts[word]; t < token_starts[word + 1]; ++t) {
-                const TokenId token = tokens[t];
-                ++counts[token].occurrences;
-                if (last_verse[token] != verse + 1) {
-                    last_verse[token] = verse + 1;
-                    ++counts[token].verses;
-                }
-            }
-        }
-    }
-    return counts;
-}
-
 KeysByLength keys_by_length_of(const SideIndex& side) {
     // Counted first, so that each length's list is placed once.
     const KeyLists& keys = side.words_by_key;

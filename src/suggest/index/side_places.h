@@ -9,10 +9,6 @@ namespace tavrilo {
 [[nodiscard]] FlatLists<VersePlace> token_places_of(const SideIndex& side);
 [[nodiscard]] FlatLists<VersePlace> word_places_of(const SideIndex& side);
 
-// How often each token of `side` stands in its verses, and in how many: what
-// the token's places would say, without them.
-[[nodiscard]] std::vector<TokenCount> token_counts_of(const SideIndex& side);
-
 // The keys of `side` by length, each length's in the order of their ids, as
 // the typo search walks them.
 [[nodiscard]] KeysByLength keys_by_length_of(const SideIndex& side);

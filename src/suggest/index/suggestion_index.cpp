@@ -72,7 +72,6 @@ WordId SideIndex::find_word(std::string_view text) const {
 
 SideIndex::SideIndex()
     : token_places(*this, &token_places_of)
-    , token_counts(*this, &token_counts_of)
     , word_places(*this, &word_places_of)
     , keys_by_length(*this, &keys_by_length_of) {}
 

@@ -73,6 +73,22 @@ struct TokenCount {
     std::uint32_t verses = 0;
 };
 
+// The counts of a side's tokens as the block keeps them: per token its
+// occurrences and its verses, one after the other.
+class TokenCounts final {
+public:
+    TokenCounts() = default;
+    explicit TokenCounts(BlockU32s pairs)
+        : pairs_(pairs) {}
+    [[nodiscard]] TokenCount operator[](std::size_t token) const {
+        return {pairs_[2 * token], pairs_[2 * token + 1]};
+    }
+    [[nodiscard]] std::size_t size() const { return pairs_.size() / 2; }
+
+private:
+    BlockU32s pairs_;
+};
+
 struct IndexedWord {
     std::uint32_t occurrences = 0;
 };
@@ -97,9 +113,9 @@ public:
     std::string_view token_text; // the distinct tokens, one after another
     BlockU32s token_starts;      // token i: token_text[starts[i], starts[i + 1])
     std::uint32_t token_count = 0;
-    MadeOnFirstUse<FlatLists<VersePlace>> token_places;   // per token, in file order
-    MadeOnFirstUse<std::vector<TokenCount>> token_counts; // per token
-    VerseTokenLists verse_tokens;                         // per verse: its normal form
+    MadeOnFirstUse<FlatLists<VersePlace>> token_places; // per token, in file order
+    TokenCounts token_counts;                           // per token
+    VerseTokenLists verse_tokens;                       // per verse: its normal form
 
     TextIdTable word_ids;           // by normal form, unless the words are the tokens
     bool words_are_tokens = false;  // word i is token i
