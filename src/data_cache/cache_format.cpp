@@ -255,7 +255,7 @@ std::optional<CacheIndex> read_cache_index(const CacheBytes& bytes, const CacheK
         for (const CacheSection tag : {CacheSection::records, CacheSection::arabic_without_marks,
                                        CacheSection::arabic_with_marks, CacheSection::indonesian,
                                        CacheSection::verse_numbers}) {
-            if (index.find(static_cast<std::uint32_t>(tag)) == nullptr) {
+            if (index.find(tag) == nullptr) {
                 return std::nullopt;
             }
         }
@@ -409,7 +409,7 @@ std::optional<CacheContents> decode_cache(std::string_view file, const CacheKey&
         return std::nullopt;
     }
     const auto entry = [&index](CacheSection tag) {
-        return *index->find(static_cast<std::uint32_t>(tag));
+        return *index->find(tag);
     };
     std::optional<RecordList> records = read_records_section(bytes, entry(CacheSection::records));
     if (!records) {

@@ -56,6 +56,9 @@ struct CacheIndex {
     CacheKey key;
     std::vector<SectionEntry> sections; // rising tags, one after the other
     [[nodiscard]] const SectionEntry* find(std::uint32_t tag) const;
+    [[nodiscard]] const SectionEntry* find(CacheSection tag) const {
+        return find(static_cast<std::uint32_t>(tag));
+    }
 };
 
 // The cache file of `records` and their forms (all three are made here if

@@ -17,7 +17,7 @@ namespace {
 template <typename Count>
 std::optional<std::vector<std::size_t>> counts_in(const OpenCache& cache, CacheSection tag,
                                                   Count count) {
-    const SectionEntry* entry = cache.index.find(static_cast<std::uint32_t>(tag));
+    const SectionEntry* entry = cache.index.find(tag);
     if (entry == nullptr) {
         return std::nullopt;
     }
@@ -60,8 +60,7 @@ std::optional<HitList> search_in_cache(const OpenCache& cache, const SearchQuery
     }
 
     // The records of the verses hit, and their counts.
-    const SectionEntry* records_entry =
-        cache.index.find(static_cast<std::uint32_t>(CacheSection::records));
+    const SectionEntry* records_entry = cache.index.find(CacheSection::records);
     if (records_entry == nullptr) {
         return std::nullopt;
     }

@@ -122,7 +122,7 @@ std::optional<TokenLimits> token_limits(const LoadedVerses& loaded) {
         return std::nullopt;
     }
     const auto length = [&loaded](CacheSection tag) -> std::size_t {
-        const SectionEntry* entry = loaded.cache->index.find(static_cast<std::uint32_t>(tag));
+        const SectionEntry* entry = loaded.cache->index.find(tag);
         return entry != nullptr ? entry->length : 0;
     };
     const std::size_t verses = loaded.records->size();

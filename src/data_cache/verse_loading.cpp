@@ -20,14 +20,20 @@ void check_stop(const std::stop_token& stop) {
     }
 }
 
-// The verses `records` of an open cache, their forms read from it when
-// first needed. Of records with their numbers only, no form can be made:
-// one the cache cannot give throws UnreadableForm.
-LoadedVerses cached_verses(const std::shared_ptr<const OpenCache>& open, RecordList records,
-                           bool numbers_only) {
+// The verses of an open cache, their records read by `read` (nothing when
+// it cannot read them) and their forms read from the cache when first
+// needed. Of records with their numbers only, no form can be made: one the
+// cache cannot give throws UnreadableForm.
+template <typename Read>
+std::optional<LoadedVerses> cached_verses(const std::shared_ptr<const OpenCache>& open,
+                                          CacheSection records_tag, Read read, bool numbers_only) {
     const OpenCache& cache = *open;
+    std::optional<RecordList> records = read(*cache.bytes, *cache.index.find(records_tag));
+    if (!records) {
+        return std::nullopt;
+    }
     LoadedVerses loaded;
-    loaded.records = std::make_shared<const RecordList>(std::move(records));
+    loaded.records = std::make_shared<const RecordList>(std::move(*records));
     loaded.from_cache = true;
     loaded.numbers_only = numbers_only;
     loaded.key = cache.index.key;
@@ -35,8 +41,7 @@ LoadedVerses cached_verses(const std::shared_ptr<const OpenCache>& open, RecordL
     const std::size_t verses = loaded.records->size();
     // Each holds the open file until its form has been read.
     const auto form = [&](CacheSection tag) -> VerseForms::FormSource {
-        return [bytes = cache.bytes, section = *cache.index.find(static_cast<std::uint32_t>(tag)),
-                verses, numbers_only] {
+        return [bytes = cache.bytes, section = *cache.index.find(tag), verses, numbers_only] {
             std::optional<VerseFormColumn> column = read_form_section(*bytes, section, verses);
             if (!column && numbers_only) {
                 throw UnreadableForm();
@@ -53,12 +58,7 @@ LoadedVerses cached_verses(const std::shared_ptr<const OpenCache>& open, RecordL
 // The verses of an open cache with their records; nothing when those cannot
 // be read.
 std::optional<LoadedVerses> from_cache(const std::shared_ptr<const OpenCache>& open) {
-    std::optional<RecordList> records = read_records_section(
-        *open->bytes, *open->index.find(static_cast<std::uint32_t>(CacheSection::records)));
-    if (!records) {
-        return std::nullopt;
-    }
-    return cached_verses(open, std::move(*records), false);
+    return cached_verses(open, CacheSection::records, read_records_section, false);
 }
 
 // The caches a load of the bytes of `key` may take, in order.
@@ -135,12 +135,7 @@ LoadedVerses load_verses(const std::filesystem::path& path, const std::stop_toke
 }
 
 std::optional<LoadedVerses> verse_numbers_from_cache(const std::shared_ptr<const OpenCache>& open) {
-    std::optional<RecordList> records = read_verse_numbers_section(
-        *open->bytes, *open->index.find(static_cast<std::uint32_t>(CacheSection::verse_numbers)));
-    if (!records) {
-        return std::nullopt;
-    }
-    return cached_verses(open, std::move(*records), true);
+    return cached_verses(open, CacheSection::verse_numbers, read_verse_numbers_section, true);
 }
 
 std::shared_ptr<const OpenCache> open_verse_cache(const std::filesystem::path& path,

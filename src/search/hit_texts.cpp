@@ -1,6 +1,7 @@
 #include "search/hit_texts.h"
 
 #include "base/number_text.h"
+#include "base/utf8_reading.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,13 +67,7 @@ std::size_t translation_preview_width(std::string_view translation) {
     if (prefix_bytes(translation, PREVIEW_LIMIT) < translation.size()) {
         return PREVIEW_LIMIT;
     }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(translation.data());
-    const auto length = static_cast<std::int32_t>(translation.size());
-    std::size_t count = 0;
-    for (std::int32_t offset = 0; offset < length; ++count) {
-        U8_FWD_1(bytes, offset, length);
-    }
-    return count;
+    return code_point_count(translation);
 }
 
 std::vector<TextSpan> preview_spans(std::string_view translation,

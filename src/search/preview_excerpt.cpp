@@ -1,5 +1,7 @@
 #include "search/preview_excerpt.h"
 
+#include "base/utf8_reading.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -101,18 +103,6 @@ std::optional<std::size_t> greatest(std::size_t low, std::size_t high, const Hol
         }
     }
     return low;
-}
-
-std::size_t code_point_count(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t offset = 0;
-    std::size_t count = 0;
-    while (offset < length) {
-        U8_FWD_1(bytes, offset, length);
-        ++count;
-    }
-    return count;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "search_cli/cli_output.h"
 
+#include "base/utf8_reading.h"
 #include "search/hit_texts.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
-#include <unicode/utf8.h>
 #include <utility>
 #include <vector>
 
@@ -38,17 +38,7 @@ using Widths = std::array<std::size_t, COLUMNS.size()>;
 
 // The width a cell takes on a terminal, taken as its number of code points.
 std::size_t cell_width(std::string_view text) {
-    // ASCII, the most of every cell, is one byte a code point.
-    std::size_t count = 0;
-    while (count < text.size() && static_cast<unsigned char>(text[count]) < 0x80) {
-        ++count;
-    }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (auto offset = static_cast<std::int32_t>(count); offset < length; ++count) {
-        U8_FWD_1(bytes, offset, length);
-    }
-    return count;
+    return code_point_count(text);
 }
 
 // A number as std::to_string writes it, with no text of its own.

@@ -110,7 +110,7 @@ TEST(CacheSearch, ACacheDamagedWhereItIsReadGivesNothing) {
         ASSERT_FALSE(expected.empty()) << c.query.raw_text();
         const auto read_by_query = [&](std::size_t offset) {
             for (const CacheSection tag : {CacheSection::records, c.form}) {
-                const SectionEntry& entry = *sound.index.find(static_cast<std::uint32_t>(tag));
+                const SectionEntry& entry = *sound.index.find(tag);
                 if (offset >= entry.offset && offset < entry.offset + entry.length) {
                     return true;
                 }

@@ -144,8 +144,7 @@ TEST_F(VerseLoading, NumbersOnlyAreReadWithFormsThatOnlyTheCacheGives) {
     // A damaged form throws when it is asked for; the others still read.
     std::optional<OpenCache> sound = open_cache_file(cache_file(), key);
     ASSERT_TRUE(sound);
-    const SectionEntry& indonesian =
-        *sound->index.find(static_cast<std::uint32_t>(CacheSection::indonesian));
+    const SectionEntry& indonesian = *sound->index.find(CacheSection::indonesian);
     std::string damaged = good;
     damaged[indonesian.offset + indonesian.length / 2] ^= 0x01;
     const std::optional<LoadedVerses> partly = numbers_of(damaged);
@@ -154,8 +153,7 @@ TEST_F(VerseLoading, NumbersOnlyAreReadWithFormsThatOnlyTheCacheGives) {
     EXPECT_EQ(partly->forms->arabic(false).joined(), fresh.arabic(false).joined());
 
     // Damaged numbers give nothing.
-    const SectionEntry& numbers_entry =
-        *sound->index.find(static_cast<std::uint32_t>(CacheSection::verse_numbers));
+    const SectionEntry& numbers_entry = *sound->index.find(CacheSection::verse_numbers);
     damaged = good;
     damaged[numbers_entry.offset + numbers_entry.length / 2] ^= 0x01;
     EXPECT_FALSE(numbers_of(damaged));
