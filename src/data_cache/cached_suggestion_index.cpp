@@ -2,6 +2,8 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "data_cache/index_parts.h"
+#include "data_cache/kept_bytes.h"
 #include "suggest/index/index_block.h"
 
 #include <cstddef>
@@ -11,81 +13,9 @@
 #include <string>
 #include <string_view>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace tavrilo {
 
 namespace {
-
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-#if defined(MADV_POPULATE_WRITE)
-constexpr int POPULATE_WRITE = MADV_POPULATE_WRITE;
-#else
-constexpr int POPULATE_WRITE = 23; // Linux 5.14 and later
-#endif
-#endif
-
-// Bytes that are written once and then only read, kept where the index
-// views them. Memory is handed out zeroed a page at a time on its first
-// touch, which for a few megabytes costs more than reading them, and most
-// when the touch is a read into it: a large block lies in huge pages where
-// the system grants them (one touch for 2 MiB), and its pages are all
-// handed out at once before the read where the system can.
-class KeptBytes final {
-public:
-    explicit KeptBytes(std::size_t size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
-        if (size >= HUGE_PAGE / 2) {
-            // Room to start on a huge page's boundary and end on one.
-            const std::size_t rounded = (size + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
-            void* const mapped = ::mmap(nullptr, rounded + HUGE_PAGE, PROT_READ | PROT_WRITE,
-                                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (mapped != MAP_FAILED) {
-                mapped_ = mapped;
-                mapped_size_ = rounded + HUGE_PAGE;
-                const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-                data_ = reinterpret_cast<char*>((start + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE);
-                // Only advice: without it the pages are ordinary ones, and
-                // a system without MADV_POPULATE_WRITE hands them out on
-                // their first touch.
-                (void)::madvise(data_, rounded, MADV_HUGEPAGE);
-                (void)::madvise(data_, size, POPULATE_WRITE);
-                size_ = size;
-                return;
-            }
-        }
-#endif
-        owned_.resize(size);
-        data_ = owned_.data();
-        size_ = size;
-    }
-    KeptBytes(const KeptBytes&) = delete;
-    KeptBytes& operator=(const KeptBytes&) = delete;
-    ~KeptBytes() {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        if (mapped_ != nullptr) {
-            ::munmap(mapped_, mapped_size_);
-        }
-#endif
-    }
-
-    [[nodiscard]] char* data() {
-        return data_;
-    }
-    [[nodiscard]] std::string_view view() const {
-        return {data_, size_};
-    }
-
-private:
-    std::string owned_;
-    void* mapped_ = nullptr;
-    std::size_t mapped_size_ = 0;
-    char* data_ = nullptr;
-    std::size_t size_ = 0;
-};
 
 // The optional section `tag` of the cache `loaded` came from, read and
 // checked against its hash as cached_section reads it, into bytes of its
@@ -98,17 +28,9 @@ std::shared_ptr<const KeptBytes> kept_section(const LoadedVerses& loaded, std::u
     if (entry == nullptr) {
         return nullptr;
     }
-    auto bytes = std::make_shared<KeptBytes>(entry->length);
-    std::size_t done = 0;
-    while (done < entry->length) {
-        const std::size_t got = loaded.cache->bytes->read_at(
-            entry->offset + done, bytes->data() + done, entry->length - done);
-        if (got == 0) {
-            return nullptr;
-        }
-        done += got;
-    }
-    if (block_hash(bytes->view()) != entry->hash) {
+    std::shared_ptr<const KeptBytes> bytes =
+        read_kept(*loaded.cache->bytes, entry->offset, entry->length);
+    if (!bytes || block_hash(bytes->view()) != entry->hash) {
         return nullptr;
     }
     return bytes;
@@ -138,14 +60,27 @@ std::string suggestion_index_section(const SuggestionIndex& index) {
     return writer.take();
 }
 
+OptionalSections suggestion_index_sections(const SuggestionIndex& index) {
+    std::string section = suggestion_index_section(index);
+    std::string parts = index_parts_section(section, index);
+    return {{SUGGESTION_INDEX_SECTION, std::move(section)},
+            {SUGGESTION_INDEX_PARTS_SECTION, std::move(parts)}};
+}
+
 std::optional<std::string> encode_cache_with_index(const CacheKey& key,
                                                    const SharedRecords& records) {
-    return encode_cache(
-        key, *records, *verse_forms_of(records),
-        {{SUGGESTION_INDEX_SECTION, suggestion_index_section(SuggestionIndex(records))}});
+    return encode_cache(key, *records, *verse_forms_of(records),
+                        suggestion_index_sections(SuggestionIndex(records)));
 }
 
 std::shared_ptr<const SuggestionIndex> cached_suggestion_index(const LoadedVerses& loaded) {
+    // Records with their numbers only serve one query: the side it reads
+    // is all there is to read.
+    if (const std::optional<TokenLimits> limits = token_limits(loaded)) {
+        if (auto in_parts = index_in_parts(loaded, *limits)) {
+            return in_parts;
+        }
+    }
     if (const std::shared_ptr<const KeptBytes> section =
             kept_section(loaded, SUGGESTION_INDEX_SECTION)) {
         try {
@@ -171,7 +106,9 @@ std::shared_ptr<const SuggestionIndex> suggestion_index_of(const LoadedVerses& l
     }
     auto index = std::make_shared<const SuggestionIndex>(loaded.records);
     if (to_store != nullptr) {
-        (*to_store)[SUGGESTION_INDEX_SECTION] = suggestion_index_section(*index);
+        for (auto& [tag, bytes] : suggestion_index_sections(*index)) {
+            (*to_store)[tag] = std::move(bytes);
+        }
     }
     return index;
 }

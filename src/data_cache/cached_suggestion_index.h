@@ -13,17 +13,22 @@ namespace tavrilo {
 
 // The optional cache section that holds the suggestion index of the records.
 inline constexpr std::uint32_t SUGGESTION_INDEX_SECTION = FIRST_OPTIONAL_SECTION;
+// The optional section that lists the parts of that one (index_parts.h).
+inline constexpr std::uint32_t SUGGESTION_INDEX_PARTS_SECTION = FIRST_OPTIONAL_SECTION + 1;
 
 // The suggestion index of `loaded` as the cache it came from holds it, never
 // built: null when that holds none, or one that is damaged or of other
-// records.
+// records. For records with their numbers only, each side is read when
+// first asked for where the cache lists the index's parts: one that cannot
+// be read then throws UnreadableForm or DamagedBlock.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 cached_suggestion_index(const LoadedVerses& loaded);
 
 // The suggestion index of `loaded`: read from the cache it came from when
 // that holds a sound one, else built from its records. A built index is
 // also written as a section into `to_store` (when given), for the caller to
-// hand to store_in_cache, so that the next process reads it.
+// hand to store_in_cache, so that the next process reads it, with the
+// section that lists its parts.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 suggestion_index_of(const LoadedVerses& loaded, OptionalSections* to_store = nullptr);
 
@@ -34,5 +39,8 @@ suggestion_index_of(const LoadedVerses& loaded, OptionalSections* to_store = nul
 
 // The section of an index, as suggestion_index_of reads it.
 [[nodiscard]] std::string suggestion_index_section(const SuggestionIndex& index);
+
+// The section of `index` and the one that lists its parts.
+[[nodiscard]] OptionalSections suggestion_index_sections(const SuggestionIndex& index);
 
 } // namespace tavrilo

@@ -1,6 +1,7 @@
 // tavrilo-search: the window's search from the command line, for scripts and
 // for checking the engine from outside.
 #include "base/app_info.h"
+#include "base/byte_reader.h"
 #include "base/data_error.h"
 #include "base/failure_texts.h"
 #include "data_cache/cache_search.h"
@@ -242,6 +243,9 @@ bool suggested_from_cache(const cli::Options& options, int& status) {
         keep_until_exit(index);
         return true;
     } catch (const UnreadableForm&) {
+        return false;
+    } catch (const DamagedBlock&) {
+        // A side read when first asked for that holds no side.
         return false;
     }
 }

@@ -234,6 +234,18 @@ void read_side_keys(std::string_view block, SideIndex& side, const KeysAt& at) {
     reader.expect_end();
 }
 
+// A whole side: its words and its keys, on two threads where a second can
+// be had.
+void read_side(std::string_view block, SideIndex& side, std::size_t verses,
+               std::size_t token_limit) {
+    const KeysAt keys = keys_at(block);
+    const std::function<void()> tasks[] = {
+        [&] { read_side_words(block, side, verses, token_limit); },
+        [&] { read_side_keys(block, side, keys); },
+    };
+    run_all(tasks);
+}
+
 std::vector<IndexedSura> read_suras(ByteReader& reader) {
     std::vector<IndexedSura> suras;
     // Each sura takes at least the 8 bytes of its index.
@@ -308,6 +320,30 @@ public:
         return index;
     }
 
+    static std::shared_ptr<const SuggestionIndex> read_in_parts(SharedRecords records,
+                                                                std::vector<IndexedSura> suras,
+                                                                LaterSide arabic,
+                                                                LaterSide translation) {
+        std::shared_ptr<SuggestionIndex> index(
+            new SuggestionIndex(SuggestionIndex::FromBlock{}, std::move(records), nullptr));
+        index->suras_ = std::move(suras);
+        const std::size_t verses = index->records_->size();
+        const auto read_later = [verses](SuggestionIndex::SideReading& reading, SideIndex& into,
+                                         LaterSide later) {
+            reading.bytes = later.bytes;
+            reading.read = [&reading, &into, verses, later = std::move(later)] {
+                SideBytes bytes = later.read();
+                read_side(bytes.block, into, verses, later.token_limit);
+                check(TokenBytes::of(into.token_text) == later.bytes,
+                      "tokens of other bytes than listed");
+                reading.kept = std::move(bytes.kept);
+            };
+        };
+        read_later(index->readings_[0], index->arabic_, std::move(arabic));
+        read_later(index->readings_[1], index->indonesian_, std::move(translation));
+        return index;
+    }
+
     static void read_built(SuggestionIndex& index, std::shared_ptr<const std::string> block) {
         ByteReader reader(*block);
         BlockParts parts = read_parts(reader, index.records_->size());
@@ -317,6 +353,43 @@ public:
         index.suras_ = std::move(parts.suras);
     }
 };
+
+std::shared_ptr<const SuggestionIndex>
+read_suggestion_index_in_parts(SharedRecords records, std::vector<IndexedSura> suras,
+                               LaterSide arabic, LaterSide translation) {
+    if (!records) {
+        records = std::make_shared<const RecordList>();
+    }
+    return IndexBlockReader::read_in_parts(std::move(records), std::move(suras), std::move(arabic),
+                                           std::move(translation));
+}
+
+SidePlaces side_places(std::uint64_t arabic_length, std::uint64_t translation_length) {
+    // The layout and the verses, then each side behind its length.
+    constexpr std::uint64_t HEAD = sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    constexpr std::uint64_t LENGTH = sizeof(std::uint64_t);
+    const std::uint64_t arabic = HEAD + LENGTH;
+    return {{{arabic, arabic_length}, {arabic + arabic_length + LENGTH, translation_length}}};
+}
+
+SidePlaces side_places_of(const SuggestionIndex& index) {
+    return side_places(index.arabic().block.size(), index.indonesian().block.size());
+}
+
+std::vector<IndexedSura> read_block_frame(std::string_view frame, std::size_t verses,
+                                          const SidePlaces& places) {
+    const SidePlaces laid_out = side_places(places[0].length, places[1].length);
+    check(places[0].offset == laid_out[0].offset && places[1].offset == laid_out[1].offset,
+          "sides out of their places");
+    ByteReader reader(frame);
+    check(reader.u32() == INDEX_LAYOUT, "an index of another layout");
+    check(reader.u64() == verses, "an index of other verses");
+    check(reader.u64() == places[0].length && reader.u64() == places[1].length,
+          "sides of other lengths");
+    std::vector<IndexedSura> suras = read_suras(reader);
+    reader.expect_end();
+    return suras;
+}
 
 void read_built_index(SuggestionIndex& index, std::shared_ptr<const std::string> block) {
     IndexBlockReader::read_built(index, std::move(block));

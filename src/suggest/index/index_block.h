@@ -5,6 +5,9 @@
 #include "suggest/index/side_builder.h"
 #include "suggest/index/suggestion_index.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +58,49 @@ struct TokenLimits {
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 read_suggestion_index(SharedRecords records, std::shared_ptr<const void> kept,
                       std::string_view block, std::optional<TokenLimits> limits = std::nullopt);
+
+// Where the bytes of each side lie in a block (the Arabic side first), for
+// a reader that reads one side without the other.
+struct SidePlace {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+};
+using SidePlaces = std::array<SidePlace, 2>;
+
+// The places of sides of these lengths, as write_suggestion_index lays
+// them out: each after its length.
+[[nodiscard]] SidePlaces side_places(std::uint64_t arabic_length, std::uint64_t translation_length);
+// The places of the sides of `index` in its block.
+[[nodiscard]] SidePlaces side_places_of(const SuggestionIndex& index);
+
+// The suras of a block for `verses` verses whose sides lie at `places`,
+// read from the rest of its bytes, the frame: the bytes before, between and
+// after its sides, one after the other. DamagedBlock for a frame that does
+// not hold one of such a block.
+[[nodiscard]] std::vector<IndexedSura> read_block_frame(std::string_view frame, std::size_t verses,
+                                                        const SidePlaces& places);
+
+// A side's bytes as read apart from the rest of its block, and what keeps
+// them alive.
+struct SideBytes {
+    std::shared_ptr<const void> kept;
+    std::string_view block;
+};
+
+// A side of a block to be read when first asked for.
+struct LaterSide {
+    TokenBytes bytes;        // of its tokens, as the block's writer listed them
+    std::size_t token_limit; // as TokenLimits gives it
+    // The side's bytes; throws where they cannot be had.
+    std::function<SideBytes()> read;
+};
+
+// The index for `records` of a block whose frame gave `suras`, its sides
+// read when first asked for, each checked then as read_suggestion_index
+// checks it, and against the bytes its tokens were listed with.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+read_suggestion_index_in_parts(SharedRecords records, std::vector<IndexedSura> suras,
+                               LaterSide arabic, LaterSide translation);
 
 // The block of sides and suras built from `records`, as
 // write_suggestion_index writes it.

@@ -13,10 +13,15 @@ namespace tavrilo {
 
 namespace {
 
-// The verses of `side` with a token that holds `needle`, in file order,
-// with repeats.
-std::vector<std::uint32_t> verses_holding(const SideIndex& side, std::string_view needle) {
+// The verses of side `which` with a token that holds `needle`, in file
+// order, with repeats.
+std::vector<std::uint32_t> verses_holding(const SuggestionIndex& index, IndexSide which,
+                                          std::string_view needle) {
     std::vector<std::uint32_t> verses;
+    if (!index.may_hold(which, needle)) {
+        return verses;
+    }
+    const SideIndex& side = index.side(which);
     for (TokenId id = 0; id < side.token_count; ++id) {
         if (side.token(id).find(needle) != std::string_view::npos) {
             for (const VersePlace& place : side.token_places[id]) {
@@ -30,7 +35,7 @@ std::vector<std::uint32_t> verses_holding(const SideIndex& side, std::string_vie
 // The verses where a match of `normal_form` (marks ignored) can stand, or
 // none when every verse can hold one.
 std::optional<std::vector<std::uint32_t>> candidate_verses(const SuggestionIndex& index,
-                                                           const SideIndex& side,
+                                                           IndexSide side,
                                                            const std::string& normal_form,
                                                            const SearchQuery& query) {
     if (normal_form.empty()) {
@@ -43,7 +48,7 @@ std::optional<std::vector<std::uint32_t>> candidate_verses(const SuggestionIndex
     // verse: the token held by the fewest places is enough to look for.
     std::optional<std::vector<std::uint32_t>> fewest;
     for (const std::string_view token : split_tokens(normal_form)) {
-        std::vector<std::uint32_t> verses = verses_holding(side, token);
+        std::vector<std::uint32_t> verses = verses_holding(index, side, token);
         if (!fewest || verses.size() < fewest->size()) {
             fewest = std::move(verses);
         }
@@ -67,13 +72,13 @@ WholeWordCount count_as_searched(const SuggestionIndex& index, const SearchQuery
         verses.insert(verses.end(), found->begin(), found->end());
     };
     if (query.reads_arabic()) {
-        add(candidate_verses(index, index.arabic(),
+        add(candidate_verses(index, IndexSide::arabic,
                              query.ignore_marks() ? query.arabic_form()
                                                   : normalize_arabic(query.raw_text(), true),
                              query));
     }
     if (query.reads_indonesian()) {
-        add(candidate_verses(index, index.indonesian(), query.indonesian_form(), query));
+        add(candidate_verses(index, IndexSide::translation, query.indonesian_form(), query));
     }
     if (every_verse) {
         verses.resize(index.records()->size());

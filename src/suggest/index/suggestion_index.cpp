@@ -70,6 +70,24 @@ WordId SideIndex::find_word(std::string_view text) const {
                          [this](WordId known) -> std::string_view { return normal_form(known); });
 }
 
+const SideIndex& SuggestionIndex::side(IndexSide which) const {
+    SideReading& reading = readings_[static_cast<std::size_t>(which)];
+    if (reading.read) {
+        // A side half read is never read again.
+        std::call_once(reading.once, [&reading] {
+            try {
+                reading.read();
+            } catch (...) {
+                reading.failed = std::current_exception();
+            }
+        });
+        if (reading.failed) {
+            std::rethrow_exception(reading.failed);
+        }
+    }
+    return which == IndexSide::arabic ? arabic_ : indonesian_;
+}
+
 SideIndex::SideIndex()
     : token_places(*this, &token_places_of)
     , word_places(*this, &word_places_of)

@@ -3,9 +3,13 @@
 #include "suggest/index/key_lists.h"
 #include "suggest/index/side_views.h"
 #include "suggest/index/text_id_table.h"
+#include "suggest/index/token_bytes.h"
 #include "verse_data/aya_record.h"
 
+#include <array>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -167,9 +171,14 @@ struct IndexedSura {
 
 class ByteReader;
 
+enum class IndexSide { arabic, translation };
+
 // Everything the suggestions read, built once from one load's records, or
 // read from a block that was. It keeps the records alive, and the block its
-// sides view; the search itself never uses it.
+// sides view; the search itself never uses it. A side read apart from the
+// block's other parts is read the first time it is asked for, on any
+// thread; one that cannot be read then throws what its reading threw, each
+// time it is asked for.
 class SuggestionIndex final {
 public:
     explicit SuggestionIndex(SharedRecords records);
@@ -177,8 +186,15 @@ public:
     SuggestionIndex& operator=(const SuggestionIndex&) = delete;
 
     [[nodiscard]] const SharedRecords& records() const { return records_; }
-    [[nodiscard]] const SideIndex& arabic() const { return arabic_; }
-    [[nodiscard]] const SideIndex& indonesian() const { return indonesian_; }
+    [[nodiscard]] const SideIndex& arabic() const { return side(IndexSide::arabic); }
+    [[nodiscard]] const SideIndex& indonesian() const { return side(IndexSide::translation); }
+    [[nodiscard]] const SideIndex& side(IndexSide which) const;
+    // False where `text` holds a byte that no token of the side holds: then
+    // it is no token of the side and stands inside none. Said without
+    // reading a side not yet read.
+    [[nodiscard]] bool may_hold(IndexSide which, std::string_view text) const {
+        return readings_[static_cast<std::size_t>(which)].bytes.hold_all_of(text);
+    }
     [[nodiscard]] const std::vector<IndexedSura>& suras() const { return suras_; }
     [[nodiscard]] std::int64_t sura_of(std::uint32_t verse) const {
         return (*records_)[verse].sura_index;
@@ -190,11 +206,22 @@ private:
     SuggestionIndex(FromBlock, SharedRecords records, std::shared_ptr<const void> kept);
     friend class IndexBlockReader;
 
+    // How a side is read when first asked for: nothing to do for one read
+    // with the block.
+    struct SideReading {
+        std::function<void()> read;
+        TokenBytes bytes = TokenBytes::every_byte();
+        std::once_flag once;
+        std::exception_ptr failed;
+        std::shared_ptr<const void> kept; // the side's bytes, once read
+    };
+
     SharedRecords records_;
     std::shared_ptr<const void> kept_;
     SideIndex arabic_;
     SideIndex indonesian_;
     std::vector<IndexedSura> suras_;
+    mutable std::array<SideReading, 2> readings_;
 };
 
 } // namespace tavrilo

@@ -11,12 +11,18 @@ namespace tavrilo {
 
 namespace {
 
-// The tokens of `normal_form` on `side`; none when one of them is no token
-// of it.
-std::vector<TokenId> run_tokens(const SideIndex& side, const std::string& normal_form) {
+// The tokens of `normal_form` on side `which`; none when one of them is no
+// token of it.
+std::vector<TokenId> run_tokens(const SuggestionIndex& index, IndexSide which,
+                                const std::string& normal_form) {
+    const std::vector<std::string_view> texts = split_tokens(normal_form);
+    if (!std::all_of(texts.begin(), texts.end(),
+                     [&](std::string_view text) { return index.may_hold(which, text); })) {
+        return {};
+    }
     std::vector<TokenId> tokens;
-    for (const std::string_view token : split_tokens(normal_form)) {
-        const TokenId id = side.find_token(token);
+    for (const std::string_view token : texts) {
+        const TokenId id = index.side(which).find_token(token);
         if (id == TextIdTable::NONE) {
             return {};
         }
@@ -25,13 +31,14 @@ std::vector<TokenId> run_tokens(const SideIndex& side, const std::string& normal
     return tokens;
 }
 
-std::vector<std::uint32_t> run_places(const SuggestionIndex& index, const SideIndex& side,
+std::vector<std::uint32_t> run_places(const SuggestionIndex& index, IndexSide which,
                                       const std::vector<TokenId>& tokens,
                                       const VerseFilter& filter) {
     std::vector<std::uint32_t> verses;
     if (tokens.empty()) {
         return verses;
     }
+    const SideIndex& side = index.side(which);
     // Walk the places of the rarest token of the row.
     std::size_t anchor = 0;
     for (std::size_t i = 1; i < tokens.size(); ++i) {
@@ -63,23 +70,23 @@ std::vector<std::uint32_t> run_places(const SuggestionIndex& index, const SideIn
 
 } // namespace
 
-std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, const SideIndex& side,
+std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index, IndexSide side,
                                             const std::string& normal_form,
                                             const VerseFilter& filter) {
-    return run_places(index, side, run_tokens(side, normal_form), filter);
+    return run_places(index, side, run_tokens(index, side, normal_form), filter);
 }
 
 WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery& query) {
     std::vector<TokenId> arabic;
     if (query.sides().arabic) {
         // The index holds the words with their marks ignored.
-        arabic = run_tokens(index.arabic(), query.ignore_marks()
-                                                ? query.arabic_form()
-                                                : normalize_arabic(query.raw_text(), true));
+        arabic = run_tokens(index, IndexSide::arabic,
+                            query.ignore_marks() ? query.arabic_form()
+                                                 : normalize_arabic(query.raw_text(), true));
     }
     std::vector<TokenId> indonesian;
     if (query.sides().indonesian) {
-        indonesian = run_tokens(index.indonesian(), query.indonesian_form());
+        indonesian = run_tokens(index, IndexSide::translation, query.indonesian_form());
     }
     WholeWordCount count;
     // One token on one side, in every verse: the side's count of it says
@@ -95,9 +102,10 @@ WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery
         }
         return count;
     }
-    std::vector<std::uint32_t> places = run_places(index, index.arabic(), arabic, query.filter());
+    std::vector<std::uint32_t> places =
+        run_places(index, IndexSide::arabic, arabic, query.filter());
     const std::vector<std::uint32_t> more =
-        run_places(index, index.indonesian(), indonesian, query.filter());
+        run_places(index, IndexSide::translation, indonesian, query.filter());
     std::vector<std::uint32_t> merged;
     merged.reserve(places.size() + more.size());
     std::merge(places.begin(), places.end(), more.begin(), more.end(), std::back_inserter(merged));

@@ -18,10 +18,10 @@ struct WholeWordCount {
 };
 
 // The verses where the tokens of `normal_form` (marks ignored) stand in a
-// row on `side`, once per place (overlapping places count, as in
+// row on side `side`, once per place (overlapping places count, as in
 // count_token_sequence), in file order, of the verses `filter` admits.
 [[nodiscard]] std::vector<std::uint32_t> token_run_places(const SuggestionIndex& index,
-                                                          const SideIndex& side,
+                                                          IndexSide side,
                                                           const std::string& normal_form,
                                                           const VerseFilter& filter);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data_cache/verse_loading.h"
+#include "suggest/index/index_block.h"
+#include "suggest/index/suggestion_index.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tavrilo {
+
+// The section that lists the parts of the suggestion index section: so that
+// a process reads the part of the index it asks for, and not the side of
+// the other script. It holds the length and hash of the index section it
+// lists (a section written over since lists nothing), the hash of the
+// index's frame (index_block.h), and for each side its length, its hash and
+// the bytes of its tokens:
+//   u64 index length, u64 index hash, u64 frame hash,
+//   then per side (Arabic first) u64 length, u64 hash, the bytes as a text
+[[nodiscard]] std::string index_parts_section(std::string_view index_section,
+                                              const SuggestionIndex& index);
+
+// The suggestion index of `loaded` read in parts from its cache: the frame
+// now, each side when first asked for, every part checked against the hash
+// the parts section gives; null where the cache holds no sound parts
+// section of its index section, or a frame that is no index of these
+// records. A side that cannot be read then throws UnreadableForm, or
+// DamagedBlock for bytes that hold no side.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex> index_in_parts(const LoadedVerses& loaded,
+                                                                    const TokenLimits& limits);
+
+} // namespace tavrilo
