@@ -2,6 +2,7 @@
 
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
+#include "data_cache/kept_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -323,8 +324,11 @@ std::optional<RecordList> read_verse_numbers_section(const CacheBytes& bytes,
         if (count == 0 || count > in.left() / SMALLEST_NUMBERS) {
             throw DamagedBlock("verse count out of range");
         }
-        RecordList records(static_cast<std::size_t>(count));
-        for (AyaRecord& record : records) {
+        RecordList records;
+        records.reserve(static_cast<std::size_t>(count));
+        populate_now(records.data(), records.capacity() * sizeof(AyaRecord));
+        for (std::uint64_t i = 0; i < count; ++i) {
+            AyaRecord& record = records.emplace_back();
             record.sura_index = in.i64();
             record.sura_name = in.text();
             record.aya_index = in.i64();

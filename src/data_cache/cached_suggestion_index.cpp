@@ -76,8 +76,8 @@ std::optional<std::string> encode_cache_with_index(const CacheKey& key,
 std::shared_ptr<const SuggestionIndex> cached_suggestion_index(const LoadedVerses& loaded) {
     // Records with their numbers only serve one query: the side it reads
     // is all there is to read.
-    if (const std::optional<TokenLimits> limits = token_limits(loaded)) {
-        if (auto in_parts = index_in_parts(loaded, *limits)) {
+    if (loaded.numbers_only) {
+        if (auto in_parts = index_in_parts(loaded.cache, loaded.records)) {
             return in_parts;
         }
     }
@@ -92,6 +92,11 @@ std::shared_ptr<const SuggestionIndex> cached_suggestion_index(const LoadedVerse
         }
     }
     return nullptr;
+}
+
+std::shared_ptr<const SuggestionIndex>
+suggestion_index_from_cache(const std::shared_ptr<const OpenCache>& cache) {
+    return index_in_parts(cache);
 }
 
 std::shared_ptr<const SuggestionIndex> suggestion_index_of(const LoadedVerses& loaded,

@@ -24,6 +24,15 @@ inline constexpr std::uint32_t SUGGESTION_INDEX_PARTS_SECTION = FIRST_OPTIONAL_S
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 cached_suggestion_index(const LoadedVerses& loaded);
 
+// The suggestion index `cache` holds, for the suggestions of one query,
+// which most often need neither the other script's side nor the verses'
+// numbers: each side and the numbers are read when first asked for, and
+// throw UnreadableForm or DamagedBlock where they cannot be. Null where the
+// cache lists no sound parts of its index (cached_suggestion_index then
+// reads it whole).
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+suggestion_index_from_cache(const std::shared_ptr<const OpenCache>& cache);
+
 // The suggestion index of `loaded`: read from the cache it came from when
 // that holds a sound one, else built from its records. A built index is
 // also written as a section into `to_store` (when given), for the caller to

@@ -58,6 +58,27 @@ std::optional<std::string> read_frame(const OpenCache& cache, const SectionEntry
     return frame;
 }
 
+// The limits a side is checked against: records whose texts are left out
+// are measured by the forms the cache holds of them, which the index's
+// tokens are made from: no shorter than the forms' text.
+TokenLimits token_limits(const OpenCache& cache, std::size_t verses) {
+    const auto length = [&cache](CacheSection tag) -> std::size_t {
+        const SectionEntry* entry = cache.index.find(tag);
+        return entry != nullptr ? entry->length : 0;
+    };
+    return {token_limit_of(length(CacheSection::arabic_without_marks), verses),
+            token_limit_of(length(CacheSection::indonesian), verses)};
+}
+
+// The numbers of the verses of `cache`, read now; they keep their forms.
+SharedRecords numbers_of(const std::shared_ptr<const OpenCache>& cache) {
+    const std::optional<LoadedVerses> loaded = verse_numbers_from_cache(cache);
+    if (!loaded) {
+        throw UnreadableForm();
+    }
+    return loaded->records;
+}
+
 } // namespace
 
 std::string index_parts_section(std::string_view index_section, const SuggestionIndex& index) {
@@ -75,12 +96,12 @@ std::string index_parts_section(std::string_view index_section, const Suggestion
     return writer.take();
 }
 
-std::shared_ptr<const SuggestionIndex> index_in_parts(const LoadedVerses& loaded,
-                                                      const TokenLimits& limits) {
-    if (!loaded.cache) {
+std::shared_ptr<const SuggestionIndex> index_in_parts(const std::shared_ptr<const OpenCache>& open,
+                                                      const SharedRecords& records) {
+    if (!open) {
         return nullptr;
     }
-    const OpenCache& cache = *loaded.cache;
+    const OpenCache& cache = *open;
     const SectionEntry* const whole = cache.index.find(SUGGESTION_INDEX_SECTION);
     const SectionEntry* const parts = cache.index.find(SUGGESTION_INDEX_PARTS_SECTION);
     if (whole == nullptr || parts == nullptr) {
@@ -122,12 +143,16 @@ std::shared_ptr<const SuggestionIndex> index_in_parts(const LoadedVerses& loaded
         if (!frame || block_hash(*frame) != frame_hash) {
             return nullptr;
         }
-        std::vector<IndexedSura> suras = read_block_frame(*frame, loaded.records->size(), places);
-        const std::size_t token_limits[] = {limits.arabic, limits.translation};
+        BlockFrame read = read_block_frame(*frame, places);
+        if (records && read.verses != records->size()) {
+            return nullptr;
+        }
+        const TokenLimits limits = token_limits(cache, static_cast<std::size_t>(read.verses));
+        const std::size_t side_limits[] = {limits.arabic, limits.translation};
         LaterSide later[2];
         for (std::size_t i = 0; i < 2; ++i) {
             later[i].bytes = sides[i].bytes;
-            later[i].token_limit = token_limits[i];
+            later[i].token_limit = side_limits[i];
             later[i].read = [bytes = cache.bytes, offset = whole->offset + places[i].offset,
                              side = sides[i]] {
                 std::shared_ptr<const KeptBytes> kept = read_kept(*bytes, offset, side.length);
@@ -138,7 +163,15 @@ std::shared_ptr<const SuggestionIndex> index_in_parts(const LoadedVerses& loaded
                 return SideBytes{std::move(kept), block};
             };
         }
-        return read_suggestion_index_in_parts(loaded.records, std::move(suras), std::move(later[0]),
+        if (records) {
+            return read_suggestion_index_in_parts(records, std::move(read.suras),
+                                                  std::move(later[0]), std::move(later[1]));
+        }
+        return read_suggestion_index_in_parts(LaterRecords{static_cast<std::size_t>(read.verses),
+                                                           [open] {
+                                                               return numbers_of(open);
+                                                           }},
+                                              std::move(read.suras), std::move(later[0]),
                                               std::move(later[1]));
     } catch (const DamagedBlock&) {
         return nullptr;

@@ -21,13 +21,15 @@ namespace tavrilo {
 [[nodiscard]] std::string index_parts_section(std::string_view index_section,
                                               const SuggestionIndex& index);
 
-// The suggestion index of `loaded` read in parts from its cache: the frame
-// now, each side when first asked for, every part checked against the hash
-// the parts section gives; null where the cache holds no sound parts
-// section of its index section, or a frame that is no index of these
-// records. A side that cannot be read then throws UnreadableForm, or
-// DamagedBlock for bytes that hold no side.
-[[nodiscard]] std::shared_ptr<const SuggestionIndex> index_in_parts(const LoadedVerses& loaded,
-                                                                    const TokenLimits& limits);
+// The suggestion index of `cache` read in parts: the frame now, each side
+// when first asked for, every part checked against the hash the parts
+// section gives; null where the cache holds no sound parts section of its
+// index section, or a frame that is no index of `records` (where given).
+// Without them, the verses' numbers are read from the cache when first
+// asked for. A side or records that cannot be read then throw
+// UnreadableForm, or DamagedBlock for bytes that hold no side or records
+// of other verses.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+index_in_parts(const std::shared_ptr<const OpenCache>& cache, const SharedRecords& records = {});
 
 } // namespace tavrilo

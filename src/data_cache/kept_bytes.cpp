@@ -54,6 +54,21 @@ KeptBytes::~KeptBytes() {
 #endif
 }
 
+void populate_now(void* data, std::size_t size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Whole pages only: the advice takes a start on a page's boundary.
+    constexpr std::uintptr_t PAGE = 4096;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + PAGE - 1) / PAGE * PAGE;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) / PAGE * PAGE;
+    if (end > start) {
+        (void)::madvise(reinterpret_cast<void*>(start), end - start, POPULATE_WRITE);
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 bool read_fully(const CacheBytes& bytes, std::uint64_t offset, char* out, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {

@@ -34,6 +34,11 @@ private:
     std::size_t size_ = 0;
 };
 
+// Asks the system to hand out the pages of `size` bytes at `data` now, all
+// at once, rather than one at a time on their first touch; where it cannot,
+// they are handed out as ever.
+void populate_now(void* data, std::size_t size);
+
 // `size` bytes of `bytes` from `offset` into `out`; false where fewer could
 // be read.
 [[nodiscard]] bool read_fully(const CacheBytes& bytes, std::uint64_t offset, char* out,

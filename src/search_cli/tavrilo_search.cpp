@@ -99,11 +99,16 @@ void keep_until_exit(std::shared_ptr<const void> held) {
     kept->push_back(std::move(held));
 }
 
-// The juz hold only for a file with the standard numbering; for another the
-// options that need them are refused rather than answered wrongly.
+// Whether the options name juz, which hold only for a file with the
+// standard numbering.
+bool numbering_matters(const cli::Options& options) {
+    return options.juz_filter || options.spread == cli::Spread::per_juz;
+}
+
+// For another file the options that need juz are refused rather than
+// answered wrongly.
 void check_numbering(const cli::Options& options, const RecordList& records) {
-    if ((options.juz_filter || options.spread == cli::Spread::per_juz) &&
-        !has_standard_numbering(records)) {
+    if (numbering_matters(options) && !has_standard_numbering(records)) {
         throw RunError(std::string(options.juz_filter ? "--juz" : "--per-juz") +
                        " hanya berlaku untuk berkas dengan penomoran standar (surah 1 sampai "
                        "114, masing-masing sekali, berurutan dan dengan ayat lengkap)");
@@ -216,8 +221,9 @@ void print_csv(const cli::Options& options, const HitList& hits) {
 }
 
 // The suggestions from a cache that holds the index, which with the verses'
-// numbers is all they read; nothing printed and false where the cache has
-// no sound index or a form it must give cannot be read.
+// numbers is all they read, and most often only one side of it and no
+// numbers; nothing printed and false where the cache has no sound index or
+// a part it must give cannot be read.
 bool suggested_from_cache(const cli::Options& options, int& status) {
     // Word forms need the families of the records' texts.
     if (options.word_forms) {
@@ -227,16 +233,19 @@ bool suggested_from_cache(const cli::Options& options, int& status) {
     if (!cache || cache->index.find(SUGGESTION_INDEX_SECTION) == nullptr) {
         return false;
     }
-    const std::optional<LoadedVerses> loaded = verse_numbers_from_cache(cache);
-    if (!loaded) {
-        return false;
-    }
     try {
-        const std::shared_ptr<const SuggestionIndex> index = cached_suggestion_index(*loaded);
+        std::shared_ptr<const SuggestionIndex> index = suggestion_index_from_cache(cache);
         if (!index) {
-            return false;
+            // An index whose parts are not listed, read whole.
+            const std::optional<LoadedVerses> loaded = verse_numbers_from_cache(cache);
+            index = loaded ? cached_suggestion_index(*loaded) : nullptr;
+            if (!index) {
+                return false;
+            }
         }
-        check_numbering(options, *loaded->records);
+        if (numbering_matters(options)) {
+            check_numbering(options, *index->records());
+        }
         const std::vector<Suggestion> suggestions = suggest(*index, search_query(options));
         write_stdout(cli::format_suggestions(*index, suggestions));
         status = suggestions.empty() ? EXIT_NO_HITS : EXIT_HITS;
@@ -245,7 +254,7 @@ bool suggested_from_cache(const cli::Options& options, int& status) {
     } catch (const UnreadableForm&) {
         return false;
     } catch (const DamagedBlock&) {
-        // A side read when first asked for that holds no side.
+        // A part read when first asked for that holds no such part.
         return false;
     }
 }

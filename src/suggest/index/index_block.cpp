@@ -234,16 +234,13 @@ void read_side_keys(std::string_view block, SideIndex& side, const KeysAt& at) {
     reader.expect_end();
 }
 
-// A whole side: its words and its keys, on two threads where a second can
-// be had.
+// A whole side: its words and its keys. One thread: a second one costs
+// about as much as it saves for one side.
 void read_side(std::string_view block, SideIndex& side, std::size_t verses,
                std::size_t token_limit) {
     const KeysAt keys = keys_at(block);
-    const std::function<void()> tasks[] = {
-        [&] { read_side_words(block, side, verses, token_limit); },
-        [&] { read_side_keys(block, side, keys); },
-    };
-    run_all(tasks);
+    read_side_words(block, side, verses, token_limit);
+    read_side_keys(block, side, keys);
 }
 
 std::vector<IndexedSura> read_suras(ByteReader& reader) {
@@ -320,14 +317,19 @@ public:
         return index;
     }
 
-    static std::shared_ptr<const SuggestionIndex> read_in_parts(SharedRecords records,
+    static std::shared_ptr<const SuggestionIndex> read_in_parts(LaterRecords records,
                                                                 std::vector<IndexedSura> suras,
                                                                 LaterSide arabic,
                                                                 LaterSide translation) {
         std::shared_ptr<SuggestionIndex> index(
-            new SuggestionIndex(SuggestionIndex::FromBlock{}, std::move(records), nullptr));
+            new SuggestionIndex(SuggestionIndex::FromBlock{}, nullptr, nullptr));
+        const std::size_t verses = records.verses;
+        index->make_records_ = [verses, make = std::move(records.make)] {
+            SharedRecords made = make();
+            check(made && made->size() == verses, "an index of other verses");
+            return made;
+        };
         index->suras_ = std::move(suras);
-        const std::size_t verses = index->records_->size();
         const auto read_later = [verses](SuggestionIndex::SideReading& reading, SideIndex& into,
                                          LaterSide later) {
             reading.bytes = later.bytes;
@@ -360,6 +362,18 @@ read_suggestion_index_in_parts(SharedRecords records, std::vector<IndexedSura> s
     if (!records) {
         records = std::make_shared<const RecordList>();
     }
+    const std::size_t verses = records->size();
+    return read_suggestion_index_in_parts(LaterRecords{verses,
+                                                       [records = std::move(records)] {
+                                                           return records;
+                                                       }},
+                                          std::move(suras), std::move(arabic),
+                                          std::move(translation));
+}
+
+std::shared_ptr<const SuggestionIndex>
+read_suggestion_index_in_parts(LaterRecords records, std::vector<IndexedSura> suras,
+                               LaterSide arabic, LaterSide translation) {
     return IndexBlockReader::read_in_parts(std::move(records), std::move(suras), std::move(arabic),
                                            std::move(translation));
 }
@@ -376,19 +390,19 @@ SidePlaces side_places_of(const SuggestionIndex& index) {
     return side_places(index.arabic().block.size(), index.indonesian().block.size());
 }
 
-std::vector<IndexedSura> read_block_frame(std::string_view frame, std::size_t verses,
-                                          const SidePlaces& places) {
+BlockFrame read_block_frame(std::string_view frame, const SidePlaces& places) {
     const SidePlaces laid_out = side_places(places[0].length, places[1].length);
     check(places[0].offset == laid_out[0].offset && places[1].offset == laid_out[1].offset,
           "sides out of their places");
     ByteReader reader(frame);
     check(reader.u32() == INDEX_LAYOUT, "an index of another layout");
-    check(reader.u64() == verses, "an index of other verses");
+    BlockFrame read;
+    read.verses = reader.u64();
     check(reader.u64() == places[0].length && reader.u64() == places[1].length,
           "sides of other lengths");
-    std::vector<IndexedSura> suras = read_suras(reader);
+    read.suras = read_suras(reader);
     reader.expect_end();
-    return suras;
+    return read;
 }
 
 void read_built_index(SuggestionIndex& index, std::shared_ptr<const std::string> block) {

@@ -73,12 +73,16 @@ using SidePlaces = std::array<SidePlace, 2>;
 // The places of the sides of `index` in its block.
 [[nodiscard]] SidePlaces side_places_of(const SuggestionIndex& index);
 
-// The suras of a block for `verses` verses whose sides lie at `places`,
-// read from the rest of its bytes, the frame: the bytes before, between and
-// after its sides, one after the other. DamagedBlock for a frame that does
-// not hold one of such a block.
-[[nodiscard]] std::vector<IndexedSura> read_block_frame(std::string_view frame, std::size_t verses,
-                                                        const SidePlaces& places);
+// What a block holds besides its sides.
+struct BlockFrame {
+    std::uint64_t verses = 0;
+    std::vector<IndexedSura> suras;
+};
+// The rest of a block whose sides lie at `places`, read from the rest of
+// its bytes, the frame: the bytes before, between and after its sides, one
+// after the other. DamagedBlock for a frame that does not hold one of such
+// a block.
+[[nodiscard]] BlockFrame read_block_frame(std::string_view frame, const SidePlaces& places);
 
 // A side's bytes as read apart from the rest of its block, and what keeps
 // them alive.
@@ -100,6 +104,11 @@ struct LaterSide {
 // checks it, and against the bytes its tokens were listed with.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 read_suggestion_index_in_parts(SharedRecords records, std::vector<IndexedSura> suras,
+                               LaterSide arabic, LaterSide translation);
+// The same for records made when first asked for, which must be as many as
+// `records` says, or their making throws DamagedBlock.
+[[nodiscard]] std::shared_ptr<const SuggestionIndex>
+read_suggestion_index_in_parts(LaterRecords records, std::vector<IndexedSura> suras,
                                LaterSide arabic, LaterSide translation);
 
 // The block of sides and suras built from `records`, as

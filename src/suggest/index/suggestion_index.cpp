@@ -70,6 +70,22 @@ WordId SideIndex::find_word(std::string_view text) const {
                          [this](WordId known) -> std::string_view { return normal_form(known); });
 }
 
+const SharedRecords& SuggestionIndex::records() const {
+    if (make_records_) {
+        std::call_once(records_made_, [this] {
+            try {
+                records_ = make_records_();
+            } catch (...) {
+                records_failed_ = std::current_exception();
+            }
+        });
+        if (records_failed_) {
+            std::rethrow_exception(records_failed_);
+        }
+    }
+    return records_;
+}
+
 const SideIndex& SuggestionIndex::side(IndexSide which) const {
     SideReading& reading = readings_[static_cast<std::size_t>(which)];
     if (reading.read) {

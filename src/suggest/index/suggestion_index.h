@@ -173,19 +173,26 @@ class ByteReader;
 
 enum class IndexSide { arabic, translation };
 
+// Records to be made the first time an index is asked for them, and their
+// number, known before; `make` throws where they cannot be made.
+struct LaterRecords {
+    std::size_t verses = 0;
+    std::function<SharedRecords()> make;
+};
+
 // Everything the suggestions read, built once from one load's records, or
 // read from a block that was. It keeps the records alive, and the block its
 // sides view; the search itself never uses it. A side read apart from the
 // block's other parts is read the first time it is asked for, on any
-// thread; one that cannot be read then throws what its reading threw, each
-// time it is asked for.
+// thread, and so are records to be made later; one that cannot be read or
+// made then throws what its reading threw, each time it is asked for.
 class SuggestionIndex final {
 public:
     explicit SuggestionIndex(SharedRecords records);
     SuggestionIndex(const SuggestionIndex&) = delete;
     SuggestionIndex& operator=(const SuggestionIndex&) = delete;
 
-    [[nodiscard]] const SharedRecords& records() const { return records_; }
+    [[nodiscard]] const SharedRecords& records() const;
     [[nodiscard]] const SideIndex& arabic() const { return side(IndexSide::arabic); }
     [[nodiscard]] const SideIndex& indonesian() const { return side(IndexSide::translation); }
     [[nodiscard]] const SideIndex& side(IndexSide which) const;
@@ -197,7 +204,7 @@ public:
     }
     [[nodiscard]] const std::vector<IndexedSura>& suras() const { return suras_; }
     [[nodiscard]] std::int64_t sura_of(std::uint32_t verse) const {
-        return (*records_)[verse].sura_index;
+        return (*records())[verse].sura_index;
     }
 
 private:
@@ -216,7 +223,11 @@ private:
         std::shared_ptr<const void> kept; // the side's bytes, once read
     };
 
-    SharedRecords records_;
+    mutable SharedRecords records_;
+    // Records made on first use: how, once.
+    std::function<SharedRecords()> make_records_;
+    mutable std::once_flag records_made_;
+    mutable std::exception_ptr records_failed_;
     std::shared_ptr<const void> kept_;
     SideIndex arabic_;
     SideIndex indonesian_;
