@@ -106,5 +106,27 @@ TEST_F(CacheOutput, TheSameWithoutACacheWithItsOwnAndWithThePrebuiltOne) {
     }
 }
 
+TEST_F(CacheOutput, SuggestionsWithTheSideTheyReadDamagedAreTheSame) {
+    const fs::path bare = dir / "bare" / "tavrilo-search";
+    const fs::path own = dir / "own-cache";
+    const std::vector<std::string> args = {"--data", TAVRILO_BUNDLED_DATA_FILE, "--suggest",
+                                           "rahmad"};
+    const Printed read = run(bare, own, args);
+    // A byte of the translation's tokens in the index: the side a Latin
+    // word reads, when it first asks for it.
+    const fs::path own_file = fs::directory_iterator(own / "tavrilo-id")->path();
+    std::string bytes = read_bytes(own_file);
+    const std::size_t at = bytes.rfind("dengannamaallah");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = static_cast<char>(bytes[at + 4] ^ 0x20);
+    std::ofstream(own_file, std::ios::binary | std::ios::trunc) << bytes;
+    const Printed damaged = run(bare, own, args);
+    const Printed mended = run(bare, own, args);
+
+    EXPECT_EQ(read.status, 0);
+    EXPECT_TRUE(damaged == read) << damaged.out;
+    EXPECT_TRUE(mended == read) << mended.out;
+}
+
 } // namespace
 } // namespace tavrilo
