@@ -1,12 +1,15 @@
 // Feeds blocks to the reader of the suggestion index: arbitrary bytes, or
 // (where the first byte is odd) the block of a few verses with bytes flipped
 // and cut short, which gets past the first checks far more often. A block
-// that reads must then answer suggestions and counts without a fault.
+// that reads must then answer suggestions and counts without a fault. Each
+// block is read in parts too, as a cache's is: its frame, then each side
+// when first asked for.
 #include "suggest/index/index_block.h"
 #include "suggest/index/index_words.h"
 #include "suggest/index/searched_count.h"
 #include "suggest/suggestions.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -66,6 +69,22 @@ std::string edited_block(std::string_view edits) {
     return block;
 }
 
+// The sides of the valid block, where an edited one is read in parts, and
+// the bytes of their tokens.
+const SidePlaces& valid_places() {
+    static const SidePlaces places = side_places_of(SuggestionIndex(records()));
+    return places;
+}
+
+const std::array<TokenBytes, 2>& valid_bytes() {
+    static const std::array<TokenBytes, 2> bytes = [] {
+        const SuggestionIndex index(records());
+        return std::array<TokenBytes, 2>{TokenBytes::of(index.arabic().token_text),
+                                         TokenBytes::of(index.indonesian().token_text)};
+    }();
+    return bytes;
+}
+
 void use(const SuggestionIndex& index) {
     (void)index_words(index);
     for (const char* text : {"salat", "الصلاة", "rizky", "fir aun", "بسم الله", "al baqarah 2",
@@ -78,6 +97,38 @@ void use(const SuggestionIndex& index) {
             }
         }
     }
+}
+
+// `block` read as a cache reads it in parts, its sides where the valid
+// block's lie.
+void use_in_parts(const std::string& block) {
+    const SidePlaces& places = valid_places();
+    const std::uint64_t arabic_end = places[0].offset + places[0].length;
+    const std::uint64_t translation_end = places[1].offset + places[1].length;
+    if (translation_end > block.size()) {
+        return;
+    }
+    const std::string frame = block.substr(0, places[0].offset) +
+                              block.substr(arabic_end, places[1].offset - arabic_end) +
+                              block.substr(translation_end);
+    BlockFrame read = read_block_frame(frame, places);
+    const TokenLimits limits = token_limits_of(*records());
+    const auto later = [&](std::size_t side) {
+        auto bytes = std::make_shared<const std::string>(
+            block.substr(places[side].offset, places[side].length));
+        return LaterSide{valid_bytes()[side], side == 0 ? limits.arabic : limits.translation,
+                         [bytes] {
+                             return SideBytes{bytes, *bytes};
+                         }};
+    };
+    const SharedRecords& list = records();
+    const std::shared_ptr<const SuggestionIndex> index =
+        read_suggestion_index_in_parts(LaterRecords{static_cast<std::size_t>(read.verses),
+                                                    [list] {
+                                                        return list;
+                                                    }},
+                                       std::move(read.suras), later(0), later(1));
+    use(*index);
 }
 
 } // namespace
@@ -95,6 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::shared_ptr<const SuggestionIndex> index =
             read_suggestion_index(records(), reader);
         use(*index);
+    } catch (const DamagedBlock&) {
+    }
+    try {
+        use_in_parts(block);
     } catch (const DamagedBlock&) {
     }
     return 0;
