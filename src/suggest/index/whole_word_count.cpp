@@ -47,9 +47,11 @@ std::vector<std::uint32_t> run_places(const SuggestionIndex& index, IndexSide wh
             anchor = i;
         }
     }
+    // The records only where the filter reads them.
+    const RecordList* const records = filter.admits_every_verse() ? nullptr : index.records().get();
     for (const VersePlace& place : side.token_places[tokens[anchor]]) {
         if (place.position < anchor ||
-            (!filter.admits_every_verse() && !filter.admits((*index.records())[place.verse]))) {
+            (records != nullptr && !filter.admits((*records)[place.verse]))) {
             continue;
         }
         // One token is found where it stands.
