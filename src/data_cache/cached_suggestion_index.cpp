@@ -36,20 +36,13 @@ std::shared_ptr<const KeptBytes> kept_section(const LoadedVerses& loaded, std::u
     return bytes;
 }
 
-// The limits an index block of `loaded` is checked against. Records whose
-// texts were left out are measured by the forms the cache holds of them,
-// which the index's tokens are made from: no shorter than the forms' text.
+// The limits an index block of `loaded` is checked against: those of the
+// records' texts, unless these were left out.
 std::optional<TokenLimits> token_limits(const LoadedVerses& loaded) {
     if (!loaded.numbers_only) {
         return std::nullopt;
     }
-    const auto length = [&loaded](CacheSection tag) -> std::size_t {
-        const SectionEntry* entry = loaded.cache->index.find(tag);
-        return entry != nullptr ? entry->length : 0;
-    };
-    const std::size_t verses = loaded.records->size();
-    return TokenLimits{token_limit_of(length(CacheSection::arabic_without_marks), verses),
-                       token_limit_of(length(CacheSection::indonesian), verses)};
+    return cached_token_limits(*loaded.cache, loaded.records->size());
 }
 
 } // namespace

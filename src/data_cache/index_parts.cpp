@@ -58,18 +58,6 @@ std::optional<std::string> read_frame(const OpenCache& cache, const SectionEntry
     return frame;
 }
 
-// The limits a side is checked against: records whose texts are left out
-// are measured by the forms the cache holds of them, which the index's
-// tokens are made from: no shorter than the forms' text.
-TokenLimits token_limits(const OpenCache& cache, std::size_t verses) {
-    const auto length = [&cache](CacheSection tag) -> std::size_t {
-        const SectionEntry* entry = cache.index.find(tag);
-        return entry != nullptr ? entry->length : 0;
-    };
-    return {token_limit_of(length(CacheSection::arabic_without_marks), verses),
-            token_limit_of(length(CacheSection::indonesian), verses)};
-}
-
 // The numbers of the verses of `cache`, read now; they keep their forms.
 SharedRecords numbers_of(const std::shared_ptr<const OpenCache>& cache) {
     const std::optional<LoadedVerses> loaded = verse_numbers_from_cache(cache);
@@ -80,6 +68,15 @@ SharedRecords numbers_of(const std::shared_ptr<const OpenCache>& cache) {
 }
 
 } // namespace
+
+TokenLimits cached_token_limits(const OpenCache& cache, std::size_t verses) {
+    const auto length = [&cache](CacheSection tag) -> std::size_t {
+        const SectionEntry* entry = cache.index.find(tag);
+        return entry != nullptr ? entry->length : 0;
+    };
+    return {token_limit_of(length(CacheSection::arabic_without_marks), verses),
+            token_limit_of(length(CacheSection::indonesian), verses)};
+}
 
 std::string index_parts_section(std::string_view index_section, const SuggestionIndex& index) {
     const SidePlaces places = side_places_of(index);
@@ -147,7 +144,8 @@ std::shared_ptr<const SuggestionIndex> index_in_parts(const std::shared_ptr<cons
         if (records && read.verses != records->size()) {
             return nullptr;
         }
-        const TokenLimits limits = token_limits(cache, static_cast<std::size_t>(read.verses));
+        const TokenLimits limits =
+            cached_token_limits(cache, static_cast<std::size_t>(read.verses));
         const std::size_t side_limits[] = {limits.arabic, limits.translation};
         LaterSide later[2];
         for (std::size_t i = 0; i < 2; ++i) {

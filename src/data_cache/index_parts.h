@@ -21,6 +21,12 @@ namespace tavrilo {
 [[nodiscard]] std::string index_parts_section(std::string_view index_section,
                                               const SuggestionIndex& index);
 
+// The limits an index block of `verses` records of `cache` is checked
+// against where the records' texts were left out: measured by the forms the
+// cache holds of them, which the index's tokens are made from, and no
+// shorter than the forms' text.
+[[nodiscard]] TokenLimits cached_token_limits(const OpenCache& cache, std::size_t verses);
+
 // The suggestion index of `cache` read in parts: the frame now, each side
 // when first asked for, every part checked against the hash the parts
 // section gives; null where the cache holds no sound parts section of its

@@ -58,20 +58,15 @@ TEST(IndexParts, ReadInPartsItAnswersAsTheBuiltIndex) {
     for (const auto& c : testing::COMMON_INDONESIAN) {
         queries.push_back(c.typed);
     }
-    const struct {
-        MatchMode mode;
-        bool ignore_marks;
-        std::optional<std::int64_t> sura;
-    } settings[] = {{MatchMode::whole_word, true, {}},
-                    {MatchMode::contains, true, {}},
-                    {MatchMode::whole_word, false, {}},
-                    {MatchMode::whole_word, true, 2}};
-    for (const auto& setting : settings) {
-        for (const std::string_view text : queries) {
-            SCOPED_TRACE(std::string(text));
-            const SearchQuery query(text, {}, setting.mode, setting.ignore_marks,
-                                    {.sura = setting.sura});
-            EXPECT_EQ(described(suggest(*read, query)), described(suggest(built, query)));
+    for (const MatchMode mode : {MatchMode::whole_word, MatchMode::contains}) {
+        for (const bool ignore_marks : {true, false}) {
+            for (const std::optional<std::int64_t> sura : {std::optional<std::int64_t>(), {2}}) {
+                for (const std::string_view text : queries) {
+                    SCOPED_TRACE(std::string(text));
+                    const SearchQuery query(text, {}, mode, ignore_marks, {.sura = sura});
+                    EXPECT_EQ(described(suggest(*read, query)), described(suggest(built, query)));
+                }
+            }
         }
     }
     // The numbers, read last, are the file's.
