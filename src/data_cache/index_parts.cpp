@@ -6,9 +6,13 @@
 #include "data_cache/cached_suggestion_index.h"
 #include "data_cache/kept_bytes.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,14 +20,24 @@ namespace tavrilo {
 
 namespace {
 
-// The bytes of `block` outside the sides at `places`, one run after the
-// other.
+// The runs of a block of `length` bytes outside its sides at `places`, the
+// frame (index_block.h): where each starts, and its length. The places lie
+// inside the block, one after the other.
+using Run = std::pair<std::uint64_t, std::uint64_t>;
+std::array<Run, 3> frame_runs(const SidePlaces& places, std::uint64_t length) {
+    const std::uint64_t arabic_end = places[0].offset + places[0].length;
+    const std::uint64_t translation_end = places[1].offset + places[1].length;
+    return {{{0, places[0].offset},
+             {arabic_end, places[1].offset - arabic_end},
+             {translation_end, length - translation_end}}};
+}
+
+// The frame of `block`, whose sides lie at `places`.
 std::string frame_of(std::string_view block, const SidePlaces& places) {
     std::string frame;
-    frame.append(block.substr(0, places[0].offset));
-    const std::uint64_t arabic_end = places[0].offset + places[0].length;
-    frame.append(block.substr(arabic_end, places[1].offset - arabic_end));
-    frame.append(block.substr(places[1].offset + places[1].length));
+    for (const auto& [offset, length] : frame_runs(places, block.size())) {
+        frame.append(block.substr(offset, length));
+    }
     return frame;
 }
 
@@ -38,16 +52,8 @@ struct ListedSide {
 // leave it; nothing where it cannot be read.
 std::optional<std::string> read_frame(const OpenCache& cache, const SectionEntry& whole,
                                       const SidePlaces& places) {
-    const std::uint64_t arabic_end = places[0].offset + places[0].length;
-    const std::uint64_t translation_end = places[1].offset + places[1].length;
-    const std::pair<std::uint64_t, std::uint64_t> runs[] = {
-        {0, places[0].offset},
-        {arabic_end, places[1].offset - arabic_end},
-        {translation_end, whole.length - translation_end},
-    };
-    std::string frame(places[0].offset + (places[1].offset - arabic_end) +
-                          (whole.length - translation_end),
-                      '\0');
+    const std::array<Run, 3> runs = frame_runs(places, whole.length);
+    std::string frame(runs[0].second + runs[1].second + runs[2].second, '\0');
     std::size_t at = 0;
     for (const auto& [offset, length] : runs) {
         if (!read_fully(*cache.bytes, whole.offset + offset, frame.data() + at, length)) {
@@ -56,6 +62,67 @@ std::optional<std::string> read_frame(const OpenCache& cache, const SectionEntry
         at += length;
     }
     return frame;
+}
+
+// What the parts section lists.
+struct ListedParts {
+    std::uint64_t frame_hash = 0;
+    std::array<ListedSide, 2> sides;
+};
+
+// The parts section of `cache`, when it lists the parts of the index
+// section `whole` and each side lies inside it; nothing otherwise.
+std::optional<ListedParts> listed_parts(const OpenCache& cache, const SectionEntry& whole) {
+    const SectionEntry* const entry = cache.index.find(SUGGESTION_INDEX_PARTS_SECTION);
+    const std::optional<std::string> section =
+        entry ? read_raw_section(*cache.bytes, *entry) : std::nullopt;
+    if (!section) {
+        return std::nullopt;
+    }
+    try {
+        ByteReader reader(*section);
+        const std::uint64_t length = reader.u64();
+        const std::uint64_t hash = reader.u64();
+        if (length != whole.length || hash != whole.hash) {
+            return std::nullopt; // the parts of another index section
+        }
+        ListedParts listed;
+        listed.frame_hash = reader.u64();
+        for (ListedSide& side : listed.sides) {
+            side.length = reader.u64();
+            side.hash = reader.u64();
+            const std::string_view bytes = reader.text();
+            // No longer than the section, so that the sums below cannot
+            // overflow.
+            if (bytes.size() != TokenBytes::SIZE || side.length > whole.length) {
+                return std::nullopt;
+            }
+            side.bytes = TokenBytes::read(bytes);
+        }
+        reader.expect_end();
+        const SidePlaces places = side_places(listed.sides[0].length, listed.sides[1].length);
+        if (places[1].offset + places[1].length > whole.length) {
+            return std::nullopt;
+        }
+        return listed;
+    } catch (const DamagedBlock&) {
+        return std::nullopt;
+    }
+}
+
+// The side of the index section `whole` of `cache` at `place`, to be read
+// when first asked for and checked against what the parts section lists.
+LaterSide later_side(const OpenCache& cache, const SectionEntry& whole, const SidePlace& place,
+                     const ListedSide& listed, std::size_t token_limit) {
+    return {listed.bytes, token_limit,
+            [bytes = cache.bytes, offset = whole.offset + place.offset, listed] {
+                std::shared_ptr<const KeptBytes> kept = read_kept(*bytes, offset, listed.length);
+                if (!kept || block_hash(kept->view()) != listed.hash) {
+                    throw UnreadableForm();
+                }
+                const std::string_view block = kept->view();
+                return SideBytes{std::move(kept), block};
+            }};
 }
 
 // The numbers of the verses of `cache`, read now; they keep their forms.
@@ -95,82 +162,36 @@ std::string index_parts_section(std::string_view index_section, const Suggestion
 
 std::shared_ptr<const SuggestionIndex> index_in_parts(const std::shared_ptr<const OpenCache>& open,
                                                       const SharedRecords& records) {
-    if (!open) {
-        return nullptr;
-    }
-    const OpenCache& cache = *open;
-    const SectionEntry* const whole = cache.index.find(SUGGESTION_INDEX_SECTION);
-    const SectionEntry* const parts = cache.index.find(SUGGESTION_INDEX_PARTS_SECTION);
-    if (whole == nullptr || parts == nullptr) {
-        return nullptr;
-    }
-    const std::optional<std::string> listed = read_raw_section(*cache.bytes, *parts);
+    const SectionEntry* const whole = open ? open->index.find(SUGGESTION_INDEX_SECTION) : nullptr;
+    const std::optional<ListedParts> listed = whole ? listed_parts(*open, *whole) : std::nullopt;
     if (!listed) {
         return nullptr;
     }
+    const SidePlaces places = side_places(listed->sides[0].length, listed->sides[1].length);
+    const std::optional<std::string> frame = read_frame(*open, *whole, places);
+    if (!frame || block_hash(*frame) != listed->frame_hash) {
+        return nullptr;
+    }
     try {
-        ByteReader reader(*listed);
-        const std::uint64_t length = reader.u64();
-        const std::uint64_t hash = reader.u64();
-        if (length != whole->length || hash != whole->hash) {
-            return nullptr; // the parts of another index section
-        }
-        const std::uint64_t frame_hash = reader.u64();
-        ListedSide sides[2];
-        for (ListedSide& side : sides) {
-            side.length = reader.u64();
-            side.hash = reader.u64();
-            const std::string_view bytes = reader.text();
-            if (bytes.size() != TokenBytes::SIZE) {
-                return nullptr;
-            }
-            side.bytes = TokenBytes::read(bytes);
-        }
-        reader.expect_end();
-        // Each no longer than the section, so that the sums below cannot
-        // overflow.
-        if (sides[0].length > whole->length || sides[1].length > whole->length) {
-            return nullptr;
-        }
-        const SidePlaces places = side_places(sides[0].length, sides[1].length);
-        if (places[1].offset + places[1].length > whole->length) {
-            return nullptr;
-        }
-        const std::optional<std::string> frame = read_frame(cache, *whole, places);
-        if (!frame || block_hash(*frame) != frame_hash) {
-            return nullptr;
-        }
         BlockFrame read = read_block_frame(*frame, places);
         if (records && read.verses != records->size()) {
             return nullptr;
         }
-        const TokenLimits limits =
-            cached_token_limits(cache, static_cast<std::size_t>(read.verses));
-        const std::size_t side_limits[] = {limits.arabic, limits.translation};
-        LaterSide later[2];
-        for (std::size_t i = 0; i < 2; ++i) {
-            later[i].bytes = sides[i].bytes;
-            later[i].token_limit = side_limits[i];
-            later[i].read = [bytes = cache.bytes, offset = whole->offset + places[i].offset,
-                             side = sides[i]] {
-                std::shared_ptr<const KeptBytes> kept = read_kept(*bytes, offset, side.length);
-                if (!kept || block_hash(kept->view()) != side.hash) {
-                    throw UnreadableForm();
-                }
-                const std::string_view block = kept->view();
-                return SideBytes{std::move(kept), block};
-            };
-        }
+        const auto verses = static_cast<std::size_t>(read.verses);
+        const TokenLimits limits = cached_token_limits(*open, verses);
+        LaterSide arabic = later_side(*open, *whole, places[0], listed->sides[0], limits.arabic);
+        LaterSide translation =
+            later_side(*open, *whole, places[1], listed->sides[1], limits.translation);
         if (records) {
-            return read_suggestion_index_in_parts(records, std::move(read.suras),
-                                                  std::move(later[0]), std::move(later[1]));
+            return read_suggestion_index_in_parts(records, std::move(read.suras), std::move(arabic),
+                                                  std::move(translation));
         }
-        return read_suggestion_index_in_parts(LaterRecords{static_cast<std::size_t>(read.verses),
+        return read_suggestion_index_in_parts(LaterRecords{verses,
                                                            [open] {
                                                                return numbers_of(open);
                                                            }},
-                                              std::move(read.suras), std::move(later[0]),
-                                              std::move(later[1]));
+                                              std::move(read.suras), std::move(arabic),
+                                              std::move(translation));
     } catch (const DamagedBlock&) {
         return nullptr;
     }
