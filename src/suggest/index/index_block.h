@@ -93,8 +93,8 @@ struct SideBytes {
 
 // A side of a block to be read when first asked for.
 struct LaterSide {
-    TokenBytes bytes;        // of its tokens, as the block's writer listed them
-    std::size_t token_limit; // as TokenLimits gives it
+    TokenBytes bytes;            // of its tokens, as the block's writer listed them
+    std::size_t token_limit = 0; // as TokenLimits gives it
     // The side's bytes; throws where they cannot be had.
     std::function<SideBytes()> read;
 };
