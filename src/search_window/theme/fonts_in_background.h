@@ -1,0 +1,33 @@
+#pragma once
+
+#include <future>
+
+namespace tavrilo {
+
+// Fontconfig's start-up, reading its configuration files and the caches of
+// the installed fonts, takes some milliseconds that the first measure of any
+// text waits for. Made before the QApplication, this begins it on a worker,
+// beside the application's construction and the window's first steps, which
+// need no fonts. Without fontconfig there is nothing to begin.
+//
+// The C library's locale is set first, from the environment, as the
+// QApplication then sets it again: it must not change under a thread that
+// reads it.
+class FontconfigInBackground final {
+public:
+    FontconfigInBackground();
+    FontconfigInBackground(const FontconfigInBackground&) = delete;
+    FontconfigInBackground& operator=(const FontconfigInBackground&) = delete;
+    // Waits for the worker.
+    ~FontconfigInBackground();
+
+private:
+    std::shared_future<void> started_;
+};
+
+// Returns once the start-up begun by the FontconfigInBackground of this
+// process, if there is one, has ended. To be called before the first text is
+// measured: Qt would otherwise start fontconfig a second time beside it.
+void wait_for_fontconfig();
+
+} // namespace tavrilo
