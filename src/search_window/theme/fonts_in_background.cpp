@@ -1,6 +1,7 @@
 #include "search_window/theme/fonts_in_background.h"
 
 #include <atomic>
+#include <chrono>
 #include <clocale>
 #include <system_error>
 
@@ -41,7 +42,11 @@ FontconfigInBackground::FontconfigInBackground()
 
 FontconfigInBackground::~FontconfigInBackground() {
     current_start = nullptr;
-    started_.wait();
+    // Made without a worker and never waited for, the start-up is left to
+    // Qt rather than done at the end.
+    if (started_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+        started_.wait();
+    }
 }
 
 void wait_for_fontconfig() {

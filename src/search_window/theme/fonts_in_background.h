@@ -18,7 +18,7 @@ public:
     FontconfigInBackground();
     FontconfigInBackground(const FontconfigInBackground&) = delete;
     FontconfigInBackground& operator=(const FontconfigInBackground&) = delete;
-    // Waits for the worker.
+    // Waits for the worker. One at a time in a process.
     ~FontconfigInBackground();
 
 private:
@@ -26,8 +26,9 @@ private:
 };
 
 // Returns once the start-up begun by the FontconfigInBackground of this
-// process, if there is one, has ended. To be called before the first text is
-// measured: Qt would otherwise start fontconfig a second time beside it.
+// process, if one is alive, has ended; on the thread that made it. To be
+// called before the first text is measured: Qt would otherwise start
+// fontconfig a second time beside the worker.
 void wait_for_fontconfig();
 
 } // namespace tavrilo
