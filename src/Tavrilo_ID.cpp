@@ -1,5 +1,6 @@
 #include "search_window/app/tavrilo_app.h"
 #include "search_window/theme/application_setup.h"
+#include "search_window/theme/fonts_in_background.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -63,6 +64,7 @@ void handle_message(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(handle_message);
     tavrilo::prepare_environment();
+    const tavrilo::FontconfigInBackground fontconfig;
     QApplication app(argc, argv);
     tavrilo::prepare_application(app);
     tavrilo::TavriloApp window;

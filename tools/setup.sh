@@ -10,6 +10,8 @@ packages=(
   # build
   cmake ninja-build g++ make pkg-config
   libicu-dev libexpat1-dev nlohmann-json3-dev
+  # fontconfig, started by the window itself on a worker
+  libfontconfig-dev
   # the hash of a data file, the key of its cache
   libxxhash-dev
   # Snowball's stemmers, under the word families

@@ -9,6 +9,7 @@
 // waited for) is not counted. Run in the folder that holds the data file.
 #include "search_window/app/tavrilo_app.h"
 #include "search_window/theme/application_setup.h"
+#include "search_window/theme/fonts_in_background.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -69,8 +71,10 @@ int main(int argc, char** argv) {
     const bool bare = argc > 1 && std::string_view(argv[1]) == "bare";
     // The program's window starts as the program starts it; the bare one
     // as any Qt program.
+    std::optional<tavrilo::FontconfigInBackground> fontconfig;
     if (!bare) {
         tavrilo::prepare_environment();
+        fontconfig.emplace();
     }
     QApplication app(argc, argv);
     QTimer::singleShot(GIVE_UP_MS, &app, [] {

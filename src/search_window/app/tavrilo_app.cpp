@@ -5,6 +5,7 @@
 #include "search_window/dialogs/qt_dialogs.h"
 #include "search_window/texts/utf8_qstring.h"
 #include "search_window/texts/window_texts.h"
+#include "search_window/theme/fonts_in_background.h"
 #include "search_window/widgets/after_next_paint.h"
 #include "verse_data/resource_lookup.h"
 
@@ -46,7 +47,6 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     // is built.
     const std::optional<WindowSettings> stored =
         settings_store ? std::optional(settings_store->load()) : std::nullopt;
-    _start_line_heights(stored);
     setObjectName(u"TavriloApp"_s);
     setWindowTitle(versioned_name());
     resize(1280, 820);
@@ -56,10 +56,14 @@ TavriloApp::TavriloApp(std::unique_ptr<UserDialogs> dialogs, std::optional<Setti
     if (startup_load == StartupLoad::default_file) {
         _autoload_xml();
     }
+    // What needs no font comes before the first text is measured, while
+    // fontconfig may still be starting on a worker.
+    _build_menu();
+    wait_for_fontconfig();
+    _start_line_heights(stored);
     // The background colour, like every other look, comes with the style
     // sheet that _configure_style sets.
     _configure_style();
-    _build_menu();
     _build_ui();
     if (stored) {
         _restore_settings(*stored);
