@@ -28,12 +28,7 @@ std::shared_ptr<const KeptBytes> kept_section(const LoadedVerses& loaded, std::u
     if (entry == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<const KeptBytes> bytes =
-        read_kept(*loaded.cache->bytes, entry->offset, entry->length);
-    if (!bytes || block_hash(bytes->view()) != entry->hash) {
-        return nullptr;
-    }
-    return bytes;
+    return read_kept(*loaded.cache->bytes, entry->offset, entry->length, entry->hash);
 }
 
 // The limits an index block of `loaded` is checked against: those of the
@@ -67,13 +62,6 @@ std::optional<std::string> encode_cache_with_index(const CacheKey& key,
 }
 
 std::shared_ptr<const SuggestionIndex> cached_suggestion_index(const LoadedVerses& loaded) {
-    // Records with their numbers only serve one query: the side it reads
-    // is all there is to read.
-    if (loaded.numbers_only) {
-        if (auto in_parts = index_in_parts(loaded.cache, loaded.records)) {
-            return in_parts;
-        }
-    }
     if (const std::shared_ptr<const KeptBytes> section =
             kept_section(loaded, SUGGESTION_INDEX_SECTION)) {
         try {

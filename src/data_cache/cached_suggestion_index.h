@@ -18,9 +18,7 @@ inline constexpr std::uint32_t SUGGESTION_INDEX_PARTS_SECTION = FIRST_OPTIONAL_S
 
 // The suggestion index of `loaded` as the cache it came from holds it, never
 // built: null when that holds none, or one that is damaged or of other
-// records. For records with their numbers only, each side is read when
-// first asked for where the cache lists the index's parts: one that cannot
-// be read then throws UnreadableForm or DamagedBlock.
+// records.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 cached_suggestion_index(const LoadedVerses& loaded);
 

@@ -116,8 +116,9 @@ LaterSide later_side(const OpenCache& cache, const SectionEntry& whole, const Si
                      const ListedSide& listed, std::size_t token_limit) {
     return {listed.bytes, token_limit,
             [bytes = cache.bytes, offset = whole.offset + place.offset, listed] {
-                std::shared_ptr<const KeptBytes> kept = read_kept(*bytes, offset, listed.length);
-                if (!kept || block_hash(kept->view()) != listed.hash) {
+                std::shared_ptr<const KeptBytes> kept =
+                    read_kept(*bytes, offset, listed.length, listed.hash);
+                if (!kept) {
                     throw UnreadableForm();
                 }
                 const std::string_view block = kept->view();
@@ -160,8 +161,8 @@ std::string index_parts_section(std::string_view index_section, const Suggestion
     return writer.take();
 }
 
-std::shared_ptr<const SuggestionIndex> index_in_parts(const std::shared_ptr<const OpenCache>& open,
-                                                      const SharedRecords& records) {
+std::shared_ptr<const SuggestionIndex>
+index_in_parts(const std::shared_ptr<const OpenCache>& open) {
     const SectionEntry* const whole = open ? open->index.find(SUGGESTION_INDEX_SECTION) : nullptr;
     const std::optional<ListedParts> listed = whole ? listed_parts(*open, *whole) : std::nullopt;
     if (!listed) {
@@ -174,18 +175,11 @@ std::shared_ptr<const SuggestionIndex> index_in_parts(const std::shared_ptr<cons
     }
     try {
         BlockFrame read = read_block_frame(*frame, places);
-        if (records && read.verses != records->size()) {
-            return nullptr;
-        }
         const auto verses = static_cast<std::size_t>(read.verses);
         const TokenLimits limits = cached_token_limits(*open, verses);
         LaterSide arabic = later_side(*open, *whole, places[0], listed->sides[0], limits.arabic);
         LaterSide translation =
             later_side(*open, *whole, places[1], listed->sides[1], limits.translation);
-        if (records) {
-            return read_suggestion_index_in_parts(records, std::move(read.suras), std::move(arabic),
-                                                  std::move(translation));
-        }
         return read_suggestion_index_in_parts(LaterRecords{verses,
                                                            [open] {
                                                                return numbers_of(open);

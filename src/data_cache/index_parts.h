@@ -29,13 +29,11 @@ namespace tavrilo {
 
 // The suggestion index of `cache` read in parts: the frame now, each side
 // when first asked for, every part checked against the hash the parts
-// section gives; null where the cache holds no sound parts section of its
-// index section, or a frame that is no index of `records` (where given).
-// Without them, the verses' numbers are read from the cache when first
-// asked for. A side or records that cannot be read then throw
-// UnreadableForm, or DamagedBlock for bytes that hold no side or records
-// of other verses.
+// section gives, and the verses' numbers read from the cache when first
+// asked for; null where the cache holds no sound parts section of its index
+// section. A side or numbers that cannot be read then throw UnreadableForm,
+// or DamagedBlock for bytes that hold no side or numbers of other verses.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
-index_in_parts(const std::shared_ptr<const OpenCache>& cache, const SharedRecords& records = {});
+index_in_parts(const std::shared_ptr<const OpenCache>& cache);
 
 } // namespace tavrilo

@@ -1,5 +1,7 @@
 #include "data_cache/kept_bytes.h"
 
+#include "data_cache/cache_key.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -82,9 +84,9 @@ bool read_fully(const CacheBytes& bytes, std::uint64_t offset, char* out, std::s
 }
 
 std::shared_ptr<const KeptBytes> read_kept(const CacheBytes& bytes, std::uint64_t offset,
-                                           std::size_t length) {
+                                           std::size_t length, std::uint64_t hash) {
     auto kept = std::make_shared<KeptBytes>(length);
-    if (!read_fully(bytes, offset, kept->data(), length)) {
+    if (!read_fully(bytes, offset, kept->data(), length) || block_hash(kept->view()) != hash) {
         return nullptr;
     }
     return kept;

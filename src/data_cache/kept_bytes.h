@@ -45,8 +45,8 @@ void populate_now(void* data, std::size_t size);
                               std::size_t size);
 
 // `length` bytes of `bytes` from `offset`, read into bytes of their own;
-// null where fewer could be read.
-[[nodiscard]] std::shared_ptr<const KeptBytes> read_kept(const CacheBytes& bytes,
-                                                         std::uint64_t offset, std::size_t length);
+// null where fewer could be read or they do not have the block hash `hash`.
+[[nodiscard]] std::shared_ptr<const KeptBytes>
+read_kept(const CacheBytes& bytes, std::uint64_t offset, std::size_t length, std::uint64_t hash);
 
 } // namespace tavrilo

@@ -357,21 +357,6 @@ public:
 };
 
 std::shared_ptr<const SuggestionIndex>
-read_suggestion_index_in_parts(SharedRecords records, std::vector<IndexedSura> suras,
-                               LaterSide arabic, LaterSide translation) {
-    if (!records) {
-        records = std::make_shared<const RecordList>();
-    }
-    const std::size_t verses = records->size();
-    return read_suggestion_index_in_parts(LaterRecords{verses,
-                                                       [records = std::move(records)] {
-                                                           return records;
-                                                       }},
-                                          std::move(suras), std::move(arabic),
-                                          std::move(translation));
-}
-
-std::shared_ptr<const SuggestionIndex>
 read_suggestion_index_in_parts(LaterRecords records, std::vector<IndexedSura> suras,
                                LaterSide arabic, LaterSide translation) {
     return IndexBlockReader::read_in_parts(std::move(records), std::move(suras), std::move(arabic),

@@ -99,14 +99,11 @@ struct LaterSide {
     std::function<SideBytes()> read;
 };
 
-// The index for `records` of a block whose frame gave `suras`, its sides
-// read when first asked for, each checked then as read_suggestion_index
-// checks it, and against the bytes its tokens were listed with.
-[[nodiscard]] std::shared_ptr<const SuggestionIndex>
-read_suggestion_index_in_parts(SharedRecords records, std::vector<IndexedSura> suras,
-                               LaterSide arabic, LaterSide translation);
-// The same for records made when first asked for, which must be as many as
-// `records` says, or their making throws DamagedBlock.
+// The index of a block whose frame gave `suras`, its sides read when first
+// asked for, each checked then as read_suggestion_index checks it, and
+// against the bytes its tokens were listed with; its records made when
+// first asked for, which must be as many as `records` says, or their making
+// throws DamagedBlock.
 [[nodiscard]] std::shared_ptr<const SuggestionIndex>
 read_suggestion_index_in_parts(LaterRecords records, std::vector<IndexedSura> suras,
                                LaterSide arabic, LaterSide translation);

@@ -70,18 +70,29 @@ WordId SideIndex::find_word(std::string_view text) const {
                          [this](WordId known) -> std::string_view { return normal_form(known); });
 }
 
+namespace {
+
+// Runs `work` once, on whichever thread asks first; what it threw is thrown
+// again each time it is asked for, so that work half done is never redone.
+template <typename Work>
+void once_or_rethrow(std::once_flag& once, std::exception_ptr& failed, Work&& work) {
+    std::call_once(once, [&] {
+        try {
+            work();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    if (failed) {
+        std::rethrow_exception(failed);
+    }
+}
+
+} // namespace
+
 const SharedRecords& SuggestionIndex::records() const {
     if (make_records_) {
-        std::call_once(records_made_, [this] {
-            try {
-                records_ = make_records_();
-            } catch (...) {
-                records_failed_ = std::current_exception();
-            }
-        });
-        if (records_failed_) {
-            std::rethrow_exception(records_failed_);
-        }
+        once_or_rethrow(records_made_, records_failed_, [this] { records_ = make_records_(); });
     }
     return records_;
 }
@@ -89,17 +100,7 @@ const SharedRecords& SuggestionIndex::records() const {
 const SideIndex& SuggestionIndex::side(IndexSide which) const {
     SideReading& reading = readings_[static_cast<std::size_t>(which)];
     if (reading.read) {
-        // A side half read is never read again.
-        std::call_once(reading.once, [&reading] {
-            try {
-                reading.read();
-            } catch (...) {
-                reading.failed = std::current_exception();
-            }
-        });
-        if (reading.failed) {
-            std::rethrow_exception(reading.failed);
-        }
+        once_or_rethrow(reading.once, reading.failed, reading.read);
     }
     return which == IndexSide::arabic ? arabic_ : indonesian_;
 }
