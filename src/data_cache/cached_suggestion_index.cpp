@@ -21,10 +21,7 @@ namespace {
 // checked against its hash as cached_section reads it, into bytes of its
 // own; nothing when there is none or it is damaged.
 std::shared_ptr<const KeptBytes> kept_section(const LoadedVerses& loaded, std::uint32_t tag) {
-    if (!loaded.cache || tag < FIRST_OPTIONAL_SECTION) {
-        return nullptr;
-    }
-    const SectionEntry* const entry = loaded.cache->index.find(tag);
+    const SectionEntry* const entry = optional_section_entry(loaded, tag);
     if (entry == nullptr) {
         return nullptr;
     }

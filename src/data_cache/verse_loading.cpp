@@ -153,11 +153,15 @@ std::shared_ptr<const OpenCache> open_verse_cache(const std::filesystem::path& p
     return nullptr;
 }
 
-std::optional<std::string> cached_section(const LoadedVerses& loaded, std::uint32_t tag) {
+const SectionEntry* optional_section_entry(const LoadedVerses& loaded, std::uint32_t tag) {
     if (!loaded.cache || tag < FIRST_OPTIONAL_SECTION) {
-        return std::nullopt;
+        return nullptr;
     }
-    const SectionEntry* entry = loaded.cache->index.find(tag);
+    return loaded.cache->index.find(tag);
+}
+
+std::optional<std::string> cached_section(const LoadedVerses& loaded, std::uint32_t tag) {
+    const SectionEntry* entry = optional_section_entry(loaded, tag);
     if (entry == nullptr) {
         return std::nullopt;
     }

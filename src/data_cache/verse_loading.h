@@ -91,6 +91,11 @@ public:
 [[nodiscard]] std::optional<LoadedVerses>
 verse_numbers_from_cache(const std::shared_ptr<const OpenCache>& cache);
 
+// The entry of the optional section `tag` in the cache `loaded` came from;
+// null when it came from none or that holds no such section.
+[[nodiscard]] const SectionEntry* optional_section_entry(const LoadedVerses& loaded,
+                                                         std::uint32_t tag);
+
 // The optional section `tag` of the cache `loaded` came from, read and
 // checked now; nothing when it has none or it is damaged.
 [[nodiscard]] std::optional<std::string> cached_section(const LoadedVerses& loaded,
