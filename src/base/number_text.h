@@ -1,6 +1,10 @@
 #pragma once
 
+#include <charconv>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,5 +28,24 @@ struct WholeNumberReading {
 
 // 1234567 -> "1,234,567"; 999 -> "999".
 [[nodiscard]] std::string format_grouped(std::int64_t value);
+
+// `value` in decimal digits, a minus sign before a negative one, as
+// std::to_string writes it, without a string of its own: for texts that
+// hold many numbers.
+class DecimalDigits final {
+public:
+    explicit DecimalDigits(std::integral auto value)
+        : size_(static_cast<std::size_t>(std::to_chars(digits_, std::end(digits_), value).ptr -
+                                         digits_)) {}
+    [[nodiscard]] std::string_view text() const { return {digits_, size_}; }
+
+private:
+    char digits_[24]; // 20 digits and a sign at the most
+    std::size_t size_;
+};
+
+inline void append_decimal(std::string& out, std::integral auto value) {
+    out += DecimalDigits(value).text();
+}
 
 } // namespace tavrilo

@@ -1,5 +1,6 @@
 #include "export/csv_export.h"
 
+#include "base/number_text.h"
 #include "export/csv_fields.h"
 #include "search/search_hit.h"
 
@@ -14,15 +15,15 @@ constexpr std::string_view HEADER =
 
 void append_record(std::string& out, const SearchHit& hit) {
     const AyaRecord& record = *hit.record;
-    append_csv_number(out, record.sura_index);
+    append_decimal(out, record.sura_index);
     out += ',';
     append_csv_text(out, record.sura_name);
     out += ',';
-    append_csv_number(out, record.aya_index);
+    append_decimal(out, record.aya_index);
     out += ',';
-    append_csv_number(out, hit.arabic_count);
+    append_decimal(out, hit.arabic_count);
     out += ',';
-    append_csv_number(out, hit.indonesia_count);
+    append_decimal(out, hit.indonesia_count);
     out += ',';
     append_csv_text(out, record.arabic);
     out += ',';

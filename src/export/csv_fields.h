@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -28,12 +26,6 @@ inline void append_csv_text(std::string& out, std::string_view text) {
         out += c;
     }
     out += '"';
-}
-
-template <typename Integer> void append_csv_number(std::string& out, Integer value) {
-    std::array<char, 24> digits{};
-    auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), result.ptr);
 }
 
 } // namespace tavrilo

@@ -1,5 +1,6 @@
 #include "export/spread_csv.h"
 
+#include "base/number_text.h"
 #include "export/csv_fields.h"
 #include "verse_data/standard_numbering.h"
 
@@ -10,11 +11,11 @@ namespace tavrilo {
 namespace {
 
 void append_counts(std::string& out, const SpreadCounts& counts) {
-    append_csv_number(out, counts.verses);
+    append_decimal(out, counts.verses);
     out += ',';
-    append_csv_number(out, counts.arabic);
+    append_decimal(out, counts.arabic);
     out += ',';
-    append_csv_number(out, counts.indonesia);
+    append_decimal(out, counts.indonesia);
     out += CSV_RECORD_END;
 }
 
@@ -30,7 +31,7 @@ void append_sura_spread_csv(std::string& out, const std::vector<SuraSpread>& spr
                             bool standard_numbering) {
     append_header(out, "surah_index,surah_name,kind,ayat,hit_arab,hit_indonesia");
     for (const SuraSpread& entry : spread) {
-        append_csv_number(out, entry.sura_index);
+        append_decimal(out, entry.sura_index);
         out += ',';
         append_csv_text(out, entry.sura_name);
         out += ',';
@@ -46,7 +47,7 @@ void append_sura_spread_csv(std::string& out, const std::vector<SuraSpread>& spr
 void append_juz_spread_csv(std::string& out, const std::vector<JuzSpread>& spread) {
     append_header(out, "juz,ayat,hit_arab,hit_indonesia");
     for (const JuzSpread& entry : spread) {
-        append_csv_number(out, entry.juz);
+        append_decimal(out, entry.juz);
         out += ',';
         append_counts(out, entry.counts);
     }

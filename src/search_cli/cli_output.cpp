@@ -1,13 +1,12 @@
 #include "search_cli/cli_output.h"
 
+#include "base/number_text.h"
 #include "base/utf8_reading.h"
 #include "search/hit_texts.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,36 +40,19 @@ std::size_t cell_width(std::string_view text) {
     return code_point_count(text);
 }
 
-// A number as std::to_string writes it, with no text of its own.
-class NumberText {
-public:
-    explicit NumberText(std::int64_t value)
-        : size(static_cast<std::size_t>(std::to_chars(digits, std::end(digits), value).ptr -
-                                        digits)) {}
-    [[nodiscard]] std::string_view text() const { return {digits, size}; }
-
-private:
-    char digits[24];
-    std::size_t size;
-};
-
-std::size_t number_width(std::int64_t value) {
-    return NumberText(value).text().size();
-}
-
-void append_number(std::string& out, std::int64_t value) {
-    out += NumberText(value).text();
+std::size_t number_width(std::integral auto value) {
+    return DecimalDigits(value).text().size();
 }
 
 // The widths of the cells of the row of `hit`, the `position`th.
 Widths row_widths(std::size_t position, const SearchHit& hit) {
     const AyaRecord& record = *hit.record;
     return {
-        number_width(static_cast<std::int64_t>(position + 1)),
+        number_width(position + 1),
         number_width(record.sura_index) + 2 + cell_width(record.sura_name),
         number_width(record.aya_index),
-        number_width(static_cast<std::int64_t>(hit.arabic_count)),
-        number_width(static_cast<std::int64_t>(hit.indonesia_count)),
+        number_width(hit.arabic_count),
+        number_width(hit.indonesia_count),
         tavrilo::translation_preview_width(record.translation),
     };
 }
@@ -81,21 +63,21 @@ void append_hit_cell(std::string& out, std::size_t column, std::size_t position,
     const AyaRecord& record = *hit.record;
     switch (column) {
     case 0:
-        append_number(out, static_cast<std::int64_t>(position + 1));
+        append_decimal(out, position + 1);
         break;
     case 1: // as tavrilo::sura_entry writes it
-        append_number(out, record.sura_index);
+        append_decimal(out, record.sura_index);
         out += ". ";
         out += record.sura_name;
         break;
     case 2:
-        append_number(out, record.aya_index);
+        append_decimal(out, record.aya_index);
         break;
     case 3:
-        append_number(out, static_cast<std::int64_t>(hit.arabic_count));
+        append_decimal(out, hit.arabic_count);
         break;
     case 4:
-        append_number(out, static_cast<std::int64_t>(hit.indonesia_count));
+        append_decimal(out, hit.indonesia_count);
         break;
     default:
         tavrilo::append_translation_preview(out, record.translation);
