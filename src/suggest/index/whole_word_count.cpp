@@ -93,14 +93,13 @@ WholeWordCount count_whole_words(const SuggestionIndex& index, const SearchQuery
     WholeWordCount count;
     // One token on one side, in every verse: the side's count of it says
     // what its places would.
-    if (query.filter().admits_every_verse() && (arabic.empty() || indonesian.empty()) &&
-        arabic.size() + indonesian.size() <= 1) {
-        if (!arabic.empty()) {
-            count = {index.arabic().token_counts[arabic.front()].verses,
-                     index.arabic().token_counts[arabic.front()].occurrences};
-        } else if (!indonesian.empty()) {
-            count = {index.indonesian().token_counts[indonesian.front()].verses,
-                     index.indonesian().token_counts[indonesian.front()].occurrences};
+    if (query.filter().admits_every_verse() && arabic.size() + indonesian.size() <= 1) {
+        if (arabic.size() + indonesian.size() == 1) {
+            const bool on_arabic = !arabic.empty();
+            const TokenCount one =
+                index.side(on_arabic ? IndexSide::arabic : IndexSide::translation)
+                    .token_counts[on_arabic ? arabic.front() : indonesian.front()];
+            count = {one.verses, one.occurrences};
         }
         return count;
     }
